@@ -14,6 +14,10 @@
 //   selection, each until the bar reads the selection it leaves
 //   every entry selected, then a right-click on a selected row with the menu's "Показать в папке"
 //   and "Удалить" chosen, and Enter, each until the file manager or the confirm is asked
+//   a refresh after ten entries were deleted and one created from outside, with every entry
+//   selected and with one row, until the rows show the change
+//   every entry removed: the confirm until the move is under way, and its end until the rows
+//   and the bar show it
 //
 // The GUI thread's longest stretch is the longest single piece of work it ran (a queued
 // result, a timer's resume, a call of the model); a stretch over 16 ms would drop a frame.
@@ -510,6 +514,85 @@ int main(int argc, char** argv) {
             "%.1f ms\n",
             items, call, msSince(revealerStart));
         QDBusConnection::disconnectFromBus(QStringLiteral("bench.none"));
+    }
+    // 9. A refresh after changes made from outside: ten entries deleted and one created, with
+    // every entry selected and with one row, until the rows (and the bar) show the change.
+    {
+        int shownEntries = entries;
+        int round = 0;
+        for (const bool all : {true, false}) {
+            if (all) {
+                screen.selectAll();
+            } else {
+                screen.clickRow(QString::fromStdString(model.rows().front().entry.path),
+                                Qt::NoModifier);
+            }
+            ok &= runUntil([&] { return screen.removeEnabled() && !model.selecting(); });
+            const std::int64_t selectedBefore = model.selectionCount();
+            int deleted = 0;
+            for (const engine::DiskRow& r : model.rows()) {
+                const std::size_t at = std::size_t(&r - model.rows().data());
+                if (r.entry.kind != engine::DiskEntry::Kind::file ||
+                    at % (model.rows().size() / 10 + 1) != 7 ||
+                    (!all && model.selection().contains(r.entry.path)))
+                    continue;
+                ::unlink(r.entry.path.c_str());
+                if (++deleted == 10) break;
+            }
+            const std::string created = wide + "/outside-" + std::to_string(++round) + ".txt";
+            makeFile(created);
+            shownEntries += 1 - deleted;
+            const std::int64_t selectedAfter = all ? selectedBefore - deleted : selectedBefore;
+            stretches = {};
+            start = Clock::now();
+            stretches.time("refresh()", [&] {
+                screen.press("disk.refresh");
+                readBar();
+            });
+            ok &= runUntil([&] {
+                return !model.loading() && model.rows().size() == std::size_t(shownEntries) &&
+                       model.tableRowsModel().count() == shownEntries + 1 &&
+                       model.tableRowsModel().indexOf(created) >= 0 &&
+                       model.selectionCount() == selectedAfter && screen.removeEnabled();
+            });
+            std::printf(
+                "refresh after outside changes (%d deleted, 1 created) in a folder of %d entries, "
+                "%s: the rows %.1f ms; longest GUI-thread stretch %.2f ms (%s)   target 50 ms\n",
+                deleted, entries, all ? "every entry selected" : "one row selected", msSince(start),
+                stretches.longest, stretches.what.c_str());
+        }
+
+        // 10. A removal of every entry: the confirm's button until the move is under way, then
+        // the move's end until the rows and the bar show it.
+        screen.selectAll();
+        ok &= runUntil([&] { return screen.removeEnabled() && !model.selecting(); });
+        const std::int64_t removing = model.selectionCount();
+        screen.removeSelection();
+        ok &= runUntil([&] { return model.confirming(); });
+        stretches = {};
+        start = Clock::now();
+        stretches.time("confirm()", [&] {
+            sheet.confirm();
+            readBar();
+            readSheet();
+        });
+        ok &= runUntil([&] { return !model.confirming(); });
+        std::printf(
+            "confirm of a removal of %lld: under way after %.1f ms; longest GUI-thread stretch "
+            "%.2f ms (%s)   target 50 ms\n",
+            static_cast<long long>(removing), msSince(start), stretches.longest,
+            stretches.what.c_str());
+        stretches = {};
+        start = Clock::now();
+        ok &= runUntil([&] {
+            return model.rows().empty() && model.tableRowsModel().count() == 1 &&
+                   model.selectionCount() == 0 && !screen.selectionShown();
+        });
+        std::printf(
+            "end of a removal of %lld: the rows and the bar %.1f ms after the move began; longest "
+            "GUI-thread stretch %.2f ms (%s)   target 50 ms\n",
+            static_cast<long long>(removing), msSince(start), stretches.longest,
+            stretches.what.c_str());
     }
     if (!ok) std::printf("a step did not finish\n");
     return ok && mismatches == 0 ? 0 : 1;

@@ -84,4 +84,24 @@ void DiskSizeCache::forget(const std::string& path) {
     });
 }
 
+void DiskSizeCache::forget(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;
+    version_ = nextVersion();
+    std::unordered_set<std::string_view> gone(paths.begin(), paths.end());
+    std::unordered_set<std::string> totals;
+    for (const std::string& p : paths)
+        for (std::string& above : ancestors(p)) totals.insert(std::move(above));
+    std::erase_if(own(), [&](const auto& entry) {
+        if (gone.count(entry.first) || totals.count(entry.first)) return true;
+        // Below a path forgotten: one of its folders above is.
+        for (std::string_view above = entry.first;;) {
+            const std::size_t slash = above.rfind('/');
+            if (slash == std::string_view::npos) return false;
+            above = slash == 0 ? std::string_view("/") : above.substr(0, slash);
+            if (above != entry.first && gone.count(above)) return true;
+            if (above == "/") return false;
+        }
+    });
+}
+
 }  // namespace lumora::engine

@@ -41,6 +41,8 @@ class DiskSizeCache {
     // Removed path -> the bytes its removal freed.
     void remove(const std::unordered_map<std::string, std::int64_t>& removed);
     void forget(const std::string& path);
+    // Forgets each path as `forget` does, in one pass over the entries however many they are.
+    void forget(const std::vector<std::string>& paths);
 
     // The folders above a path, nearest first: /a/b/c gives /a/b, /a and "/"; a/b gives a.
     static std::vector<std::string> ancestors(std::string_view path);

@@ -93,6 +93,12 @@ void DiskModel::discard(std::shared_ptr<const void> value) {
     if (value) app_.environment().dispatcher.background([value = std::move(value)] {});
 }
 
+std::pair<std::shared_ptr<const std::vector<engine::DiskEntry>>,
+          std::shared_ptr<const std::unordered_map<std::string_view, int>>>
+DiskModel::listingOf(std::vector<engine::DiskEntry> entries) {
+    return distinct(std::move(entries));
+}
+
 void DiskModel::setEntries(std::vector<engine::DiskEntry> entries) {
     auto [shared, index] = distinct(std::move(entries));
     setEntries(std::move(shared), std::move(index));

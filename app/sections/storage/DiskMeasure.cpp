@@ -125,7 +125,8 @@ void DiskModel::stopMeasuring() {
 }
 
 void DiskModel::flushArrived() {
-    if (arrived_.empty()) return;
+    // Merged once a removal's end, worked out from the sizes as they are, is taken.
+    if (arrived_.empty() || settling_ > 0) return;
     for (const engine::DiskMeasurement& m : arrived_) cache_.store(m);
     arrived_.clear();
     ++sizeEpoch_;

@@ -35,6 +35,7 @@
 #include "app/sections/storage/DiskSelection.h"
 #include "app/sections/storage/DiskServices.h"
 #include "app/sections/storage/SelectedPaths.h"
+#include "app/shell/model/RemovalCountsText.h"
 #include "app/shell/model/SectionModel.h"
 #include "app/shell/runtime/DetachedReads.h"
 #include "engine/core/DiskSize.h"
@@ -48,6 +49,10 @@
 #include "engine/storage/DiskSort.h"
 #include "engine/storage/StoragePlace.h"
 #include "engine/storage/VolumeEjections.h"
+
+namespace lumora::engine {
+class Cleaner;
+}
 
 namespace lumora::app {
 
@@ -113,6 +118,20 @@ class DiskModel : public SectionModel {
     struct PreparedItem {
         engine::CleanTarget target;
         bool known = false;
+    };
+    // What a removal's report says of the items it was given, in plain paths: worked out where
+    // the removal ran, so that a large one's end costs the GUI thread little.
+    struct RemovalEnd {
+        std::unordered_map<std::string, std::int64_t> freed;  // path: the bytes it freed
+        std::vector<std::string> forgotten;                   // whose totals are no longer known
+        std::set<std::string> removed;
+        std::set<std::string> pruned;   // removed, or gone before the removal came to them
+        std::set<std::string> changed;  // no longer what was listed
+        bool partly = false;            // a folder partly removed, to be measured again
+        std::size_t gone = 0;
+        std::vector<std::string> holding;  // the folders that held what went
+        std::vector<FailureCount> failures;
+        std::set<std::string> forGood;  // what only a removal for good takes
     };
 
     static constexpr std::size_t inlineComposition = 3000;
@@ -224,6 +243,10 @@ class DiskModel : public SectionModel {
 
     // Rows, sorting and selection.
     void rebuild();
+    // A listing of distinct paths (the first of a path named twice stands) with its index.
+    static std::pair<std::shared_ptr<const std::vector<engine::DiskEntry>>,
+                     std::shared_ptr<const std::unordered_map<std::string_view, int>>>
+    listingOf(std::vector<engine::DiskEntry> entries);
     static Composition compose(const std::vector<engine::DiskEntry>& entries,
                                const engine::DiskSizeCache& cache, engine::DiskSort sort,
                                bool showsHidden);
@@ -300,9 +323,12 @@ class DiskModel : public SectionModel {
     // confirm panel; while the folder's question is still out, nothing more is asked.
     void judgeRights(const std::vector<engine::DiskEntry>& entries);
     void forgetRights();
-    void finishRemoval(const engine::CleanReport& report, const std::vector<PreparedItem>& items,
+    static RemovalEnd endOf(const engine::CleanReport& report,
+                            const std::vector<PreparedItem>& items, engine::RemovalMode mode);
+    // The sizes, rows, selection, places and toast after a removal in `folderPath`; a large
+    // listing, selection or removal is settled off the GUI thread.
+    void finishRemoval(const engine::CleanReport& report, std::shared_ptr<const RemovalEnd> end,
                        const std::string& folderPath, engine::RemovalMode mode);
-    void prune(const std::set<std::string>& removed);
     // The rows shown again, and what their sizes lack measured afresh while the view is shown.
     void remeasure();
     // Blocking: the Trash folders a removal to the Trash moved the removed items into.
@@ -315,7 +341,7 @@ class DiskModel : public SectionModel {
     void measureAgain(const std::vector<std::string>& folders);
     // Items the Trash could not take (only a removal for good can): remembered, and offered at
     // once for deletion for good through the confirm panel while their folder is shown.
-    void offerForGood(const std::vector<engine::CleanReport::Failure>& failures,
+    void offerForGood(const std::set<std::string>& paths, std::vector<engine::DiskEntry> offered,
                       const std::string& folderPath);
     void forgetForGoodOnly(const std::string& path);
 
@@ -417,6 +443,32 @@ class DiskModel : public SectionModel {
     // Whether `seen` is the listing shown.
     bool isListing(const std::weak_ptr<const std::vector<engine::DiskEntry>>& seen) const;
 
+    // The items of a removal, each with its route's target and whether its size is known; those
+    // of the user's route whose rights were not judged yet in `unjudged`. `routeOf` and
+    // `helperTakes` answer for an entry.
+    template <class RouteOf, class HelperTakes>
+    static std::vector<PreparedItem> prepareItems(const std::vector<engine::DiskEntry>& entries,
+                                                  const engine::DiskSizeCache& cache,
+                                                  const RouteOf& routeOf,
+                                                  const HelperTakes& helperTakes,
+                                                  std::vector<std::size_t>& unjudged);
+    // Runs the removal of the prepared items off the GUI thread, then finishes it.
+    void runRemoval(std::shared_ptr<engine::Cleaner> cleaner, std::vector<PreparedItem> items,
+                    std::vector<std::size_t> unjudged, engine::RemovalMode mode);
+    // A large removal: its items prepared off the GUI thread from what is known now.
+    void runLargeRemoval(std::shared_ptr<engine::Cleaner> cleaner, engine::RemovalMode mode);
+    // The listing, the sizes and the selection without what a removal took: worked out from
+    // them as they are when asked, and taken while they still are.
+    struct Settled;
+    static Settled settledOf(const RemovalEnd& end, bool prunes, engine::DiskSizeCache cache,
+                             Entries entries, std::shared_ptr<const SelectedPaths> selection);
+    // What only a removal for good takes, to offer, when settled at once.
+    std::optional<std::vector<engine::DiskEntry>> settle(std::shared_ptr<const RemovalEnd> end,
+                                                         const std::string& folderPath);
+    void takeSettled(Settled& settled, const RemovalEnd& end, const std::string& folderPath);
+    // Removals' ends out off the GUI thread: sizes are merged once they are taken.
+    int settling_ = 0;
+
     void play(SoundCue cue) const;
     void setFolder(const std::string& folder);
     void setLoading(bool on);
@@ -444,6 +496,11 @@ class DiskModel : public SectionModel {
         std::optional<bool> equal;
     };
     void publish(const Prepared& prepared);
+    // Whether rows of `entries` entries, or the folder's table shown, are too many to compose or
+    // compare on the GUI thread.
+    bool large(std::size_t entries) const;
+    // Whether the change `prepared` holds was worked out against the table shown.
+    bool planned(const Prepared& prepared) const;
     // Lets go of the tables a composition was planned against, off the GUI thread.
     void letGo(Prepared& prepared);
     // What the table shown is, for a composition worked out off the GUI thread to plan against.

@@ -1,18 +1,13 @@
 // The storage browser model's removal: routes by the path-safety policy, the confirmation, the
-// cleaner's run off the GUI thread, and what follows it (cache, rows, places, toast).
-#include <QCoreApplication>
+// items prepared (off the GUI thread for a large removal) and the cleaner's run off it, the
+// folders it changed beside its items, and the offer of a removal for good.
 
 #include <unistd.h>
 
 #include <algorithm>
 
-#include "app/kit/text/ByteCountFormatter.h"
-#include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskModel.h"
-#include "app/shell/model/AlreadyGoneText.h"
 #include "app/shell/model/AppModel.h"
-#include "app/shell/model/RemovalCountsText.h"
-#include "app/shell/model/RemovalFailureText.h"
 #include "app/shell/model/Toast.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/window/ToastModel.h"
@@ -253,6 +248,36 @@ engine::RemovalMode DiskModel::modeOf(const std::vector<engine::DiskEntry>& entr
     return forGoodOnly ? engine::RemovalMode::deletion : modeFor(zone);
 }
 
+template <class RouteOf, class HelperTakes>
+std::vector<DiskModel::PreparedItem> DiskModel::prepareItems(
+    const std::vector<engine::DiskEntry>& entries, const engine::DiskSizeCache& cache,
+    const RouteOf& routeOf, const HelperTakes& helperTakes, std::vector<std::size_t>& unjudged) {
+    std::vector<PreparedItem> items;
+    items.reserve(entries.size());
+    for (const engine::DiskEntry& e : entries) {
+        const std::optional<engine::DiskRemoval> r = routeOf(e);
+        if (!r) continue;
+        PreparedItem item;
+        if (!e.isContainer()) {
+            item.target.size = e.size;
+            item.known = true;
+        } else if (e.isMeasurable()) {
+            if (auto cached = cache[e.path]) {
+                item.target.size = cached->bytes;
+                item.known = true;
+            }
+        }
+        item.target.url = e.path;
+        item.target.action = engine::CleanAction::removeItem();
+        const std::optional<bool> helper = helperTakes(e, *r);
+        item.target.needsPrivileges = helper.value_or(false);
+        if (!helper) unjudged.push_back(items.size());
+        item.target.listed = e.listed;
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
 void DiskModel::deleteItems() {
     if (pendingDeletion_->empty()) return;
     const engine::RemovalMode mode = pendingMode();
@@ -261,55 +286,116 @@ void DiskModel::deleteItems() {
         std::make_shared<engine::Cleaner>(app_.makeCleaner(mode, engine::RemovalScope::storage));
     // This section's own removal keeps its cached sizes truthful itself.
     seenRemovals_ = app_.removalGeneration();
-    std::vector<PreparedItem> items;
+    if (pendingDeletion_->size() > inlineComposition) return runLargeRemoval(cleaner, mode);
     std::vector<std::size_t> unjudged;  // whose rights the panel had no answer for yet
-    for (const engine::DiskEntry& e : *pendingDeletion_) {
-        auto r = route(e);
-        if (!r) continue;
-        PreparedItem item;
-        if (!e.isContainer()) {
-            item.target.size = e.size;
-            item.known = true;
-        } else if (e.isMeasurable()) {
-            if (auto cached = cache_[e.path]) {
-                item.target.size = cached->bytes;
-                item.known = true;
-            }
-        }
-        item.target.url = e.path;
-        item.target.action = engine::CleanAction::removeItem();
-        item.target.needsPrivileges = throughHelper(e);
-        item.target.listed = e.listed;
-        if (r == engine::DiskRemoval::user && !judgedRights(e.path))
-            unjudged.push_back(items.size());
-        items.push_back(std::move(item));
-    }
+    std::vector<PreparedItem> items = prepareItems(
+        *pendingDeletion_, cache_, [this](const engine::DiskEntry& e) { return route(e); },
+        [this](const engine::DiskEntry& e, engine::DiskRemoval r) -> std::optional<bool> {
+            if (r == engine::DiskRemoval::user && !judgedRights(e.path)) return std::nullopt;
+            return throughHelper(e);
+        },
+        unjudged);
     setConfirming(false);
     setPendingDeletion({});
+    runRemoval(std::move(cleaner), std::move(items), std::move(unjudged), mode);
+}
 
-    std::vector<engine::CleanTarget> targets;
-    for (const PreparedItem& item : items) targets.push_back(item.target);
+void DiskModel::runLargeRemoval(std::shared_ptr<engine::Cleaner> cleaner,
+                                engine::RemovalMode mode) {
+    // Routed and judged off the GUI thread as `route` and `throughHelper` would: by what was
+    // answered for the entries, the listing's learnt routes, or the policy in one go.
+    auto volume = currentVolume();
+    const bool routed = resolvedFolder_ && (!volume || !volume->isReadOnly);
+    Entries chosen = pendingDeletion_;
+    setConfirming(false);
+    setPendingDeletion({});
+    std::weak_ptr<int> life = life_;
+    Dispatcher& dispatcher = app_.environment().dispatcher;
+    dispatcher.background([this, life, cleaner = std::move(cleaner), mode, routed,
+                           chosen = std::move(chosen), known = routes_, answered = throughHelper_,
+                           judged = judged_, learnt = listingRoutes_, index = index_,
+                           listing = entries_, cache = cache_, removals = services_.removals,
+                           home = app_.home(), root = systemRootPath(), folder = resolvedFolder_,
+                           guarded = app_.protectedPaths(), &dispatcher]() mutable {
+        std::vector<std::string> unknown;
+        for (const engine::DiskEntry& e : *chosen)
+            if (routed && !known.contains(e.path) && !(learnt && index->contains(e.path)))
+                unknown.push_back(e.path);
+        std::unordered_map<std::string, std::optional<engine::DiskRemoval>> asked;
+        if (!unknown.empty()) {
+            const ListingRoutes routes = removals(unknown, home, root, folder, guarded);
+            for (std::size_t i = 0; i < unknown.size(); ++i) asked.emplace(unknown[i], routes[i]);
+        }
+        auto routeOf = [&](const engine::DiskEntry& e) -> std::optional<engine::DiskRemoval> {
+            if (auto at = known.find(e.path); at != known.end()) return at->second;
+            if (learnt)
+                if (auto at = index->find(e.path); at != index->end())
+                    return (*learnt)[std::size_t(at->second)];
+            if (auto at = asked.find(e.path); at != asked.end()) return at->second;
+            return std::nullopt;
+        };
+        auto helperTakes = [&](const engine::DiskEntry& e,
+                               engine::DiskRemoval r) -> std::optional<bool> {
+            if (auto at = answered.find(e.path); at != answered.end()) return at->second;
+            if (judged)
+                if (auto at = judged->find(e.path); at != judged->end()) return at->second;
+            if (r == engine::DiskRemoval::user) return std::nullopt;
+            return true;
+        };
+        std::vector<std::size_t> unjudged;
+        std::vector<PreparedItem> items =
+            prepareItems(*chosen, cache, routeOf, helperTakes, unjudged);
+        // Let go of here, not on the GUI thread.
+        chosen.reset();
+        asked = {};
+        known = {};
+        answered = {};
+        dispatcher.main([this, life, cleaner = std::move(cleaner), items = std::move(items),
+                         unjudged = std::move(unjudged), mode, judged = std::move(judged),
+                         learnt = std::move(learnt), index = std::move(index),
+                         listing = std::move(listing)]() mutable {
+            discard(std::move(judged));
+            discard(std::move(learnt));
+            discard(std::move(index));
+            discard(std::move(listing));
+            if (life.lock())
+                runRemoval(std::move(cleaner), std::move(items), std::move(unjudged), mode);
+        });
+    });
+}
+
+void DiskModel::runRemoval(std::shared_ptr<engine::Cleaner> cleaner,
+                           std::vector<PreparedItem> items, std::vector<std::size_t> unjudged,
+                           engine::RemovalMode mode) {
     const std::string folderPath = folder_;
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, cleaner, clean = services_.clean,
                            notDeletable = services_.notDeletableByUser,
-                           unjudged = std::move(unjudged), targets = std::move(targets),
-                           items = std::move(items), folderPath, mode, home = app_.home(),
-                           dataHome = dataHome(), &dispatcher]() mutable {
+                           unjudged = std::move(unjudged), items = std::move(items), folderPath,
+                           mode, home = app_.home(), dataHome = dataHome(), &dispatcher]() mutable {
+        std::vector<engine::CleanTarget> targets;
+        targets.reserve(items.size());
+        for (const PreparedItem& item : items) targets.push_back(item.target);
         for (std::size_t i : unjudged)
             targets[i].needsPrivileges = notDeletable(targets[i].url, mode);
-        engine::CleanReport report = clean(*cleaner, targets);
-        std::vector<std::string> changed = trashesTaking(report, mode, home, dataHome);
+        auto report = std::make_shared<engine::CleanReport>(clean(*cleaner, targets));
+        targets = {};
+        std::vector<std::string> changed = trashesTaking(*report, mode, home, dataHome);
         if (mode == engine::RemovalMode::deletion)
-            for (std::string& records : forgetTrashInfo(report.removed, home, dataHome))
+            for (std::string& records : forgetTrashInfo(report->removed, home, dataHome))
                 changed.push_back(std::move(records));
-        dispatcher.main([this, life, cleaner, report = std::move(report), items = std::move(items),
-                         folderPath, mode, changed = std::move(changed)]() mutable {
-            cleaner.reset();  // released on the GUI thread, with the report
+        auto end = std::make_shared<const RemovalEnd>(endOf(*report, items, mode));
+        items = {};
+        dispatcher.main([this, life, cleaner, report, end = std::move(end), folderPath, mode,
+                         changed = std::move(changed)]() mutable {
+            cleaner.reset();  // released on the GUI thread
             if (!life.lock()) return;
-            finishRemoval(report, items, folderPath, mode);
+            finishRemoval(*report, end, folderPath, mode);
             measureAgain(changed);
+            // A large report is let go of off the GUI thread.
+            discard(std::move(report));
+            discard(std::move(end));
         });
     });
 }
@@ -345,78 +431,6 @@ std::vector<std::string> DiskModel::forgetTrashInfo(const std::vector<std::strin
     return {changed.begin(), changed.end()};
 }
 
-void DiskModel::finishRemoval(const engine::CleanReport& report,
-                              const std::vector<PreparedItem>& items, const std::string& folderPath,
-                              engine::RemovalMode mode) {
-    // What counts as removed is what the cleaner says it removed: an item of a stopped run,
-    // neither removed nor failed, is still on disk.
-    std::set<std::string> removedPaths, gonePaths;
-    for (const std::string& p : report.removed) removedPaths.insert(path::plain(p));
-    for (const std::string& p : report.alreadyGone) gonePaths.insert(path::plain(p));
-    std::vector<const PreparedItem*> succeeded;
-    for (const PreparedItem& item : items)
-        if (removedPaths.contains(path::plain(item.target.url))) succeeded.push_back(&item);
-    play(SoundCue::trash);
-    // The totals above counted each item as it was measured for the list: that is what comes off
-    // them, whatever it had grown to by the time it went.
-    std::unordered_map<std::string, std::int64_t> freed;
-    for (const PreparedItem* item : succeeded)
-        freed.emplace(path::plain(item->target.url), item->target.size);
-    // A folder partly removed keeps its row, measured again, and freed what the cleaner counted.
-    std::set<std::string> partly;
-    for (const engine::CleanReport::Failure& f : report.failures)
-        if (f.partlyRemoved && freed.emplace(path::plain(f.path), f.freedBytes).second)
-            partly.insert(path::plain(f.path));
-    cache_.remove(freed);
-    for (const PreparedItem* item : succeeded)
-        if (!item->known) cache_.forget(path::plain(item->target.url));
-    // What went before the removal came to it freed nothing here: the totals holding it are
-    // no longer known.
-    for (const std::string& p : gonePaths) cache_.forget(p);
-    if (folder_ == folderPath) {
-        std::set<std::string> pruned = gonePaths;
-        for (const PreparedItem* item : succeeded) pruned.insert(path::plain(item->target.url));
-        prune(pruned);
-        if (!partly.empty()) remeasure();
-    }
-    for (const PreparedItem* item : succeeded) forgetForGoodOnly(item->target.url);
-    // An item that changed since it was listed stays: its row is listed again, as it is now.
-    // What is there now is not what the user chose: it is no longer selected.
-    SelectedPaths selection = *selection_;
-    std::vector<std::string> unselected;
-    for (const std::string& p : report.changed) {
-        cache_.forget(path::plain(p));
-        if (selection.erase(path::plain(p))) unselected.push_back(path::plain(p));
-    }
-    if (!unselected.empty()) replaceSelection(std::move(selection), std::move(unselected));
-    if (!report.changed.empty() && folder_ == folderPath) list(folder_, std::nullopt, true);
-    refreshPlaces();
-    const bool failed = !report.failures.empty();
-    RemovalCounts counts;
-    counts.alreadyGone = gonePaths.size();
-    counts.changed = report.changed.size();
-    if (failed || report.removedCount > 0 || report.partlyRemovedCount() > 0 ||
-        (gonePaths.empty() && report.changed.empty())) {
-        QString removed;
-        if (!failed || report.removedCount > 0) {
-            // What the folders partly removed freed is said with them.
-            const std::int64_t bytes = report.removedBytes - report.partlyFreedBytes();
-            const QString size = bytes >= 1 ? sizeFormatter().string(bytes) : QStringLiteral("—");
-            removed = mode == engine::RemovalMode::trash
-                          ? Lumora::tr("Перемещено в Корзину · %1").arg(size)
-                          : Lumora::tr("Удалено · %1").arg(size);
-        }
-        counts.removed = removed;
-        counts.partlyRemoved = report.partlyRemovedCount();
-        counts.partlyFreed = report.partlyFreedBytes();
-        counts.failures = failureCounts(report.failures);
-    }
-    app_.showToast(removalCountsText(counts).toStdString(), removalToastKind(counts),
-                   mode == engine::RemovalMode::trash ? foldersHolding(report.removed)
-                                                      : std::vector<std::string>{});
-    offerForGood(report.failures, folderPath);
-}
-
 void DiskModel::measureAgain(const std::vector<std::string>& folders) {
     // A Trash that took items holds more than was measured, a Trash's records' folder less, and
     // so does every folder above them: those totals are dropped, and the rows shown that held
@@ -440,18 +454,13 @@ void DiskModel::forgetForGoodOnly(const std::string& p) {
     if (forGoodOnly_.erase(path::plain(p))) ++routesVersion_;
 }
 
-void DiskModel::offerForGood(const std::vector<engine::CleanReport::Failure>& failures,
+void DiskModel::offerForGood(const std::set<std::string>& paths,
+                             std::vector<engine::DiskEntry> offered,
                              const std::string& folderPath) {
-    std::set<std::string> paths;
-    for (const engine::CleanReport::Failure& f : failures)
-        if (engine::onlyForGood(f.kind)) paths.insert(path::plain(f.path));
     if (paths.empty()) return;
     forGoodOnly_.insert(paths.begin(), paths.end());
     ++routesVersion_;
     emit pendingChanged();  // the selection bar names the removal for good
-    std::vector<engine::DiskEntry> offered;
-    for (const engine::DiskEntry& e : *entries_)
-        if (paths.contains(path::plain(e.path))) offered.push_back(e);
     // Shown only where the items still are, and never over a panel the user opened meanwhile.
     if (folder_ != folderPath || confirming_ || offered.empty()) return;
     replacePending(std::make_shared<const std::vector<engine::DiskEntry>>(std::move(offered)));
@@ -460,21 +469,6 @@ void DiskModel::offerForGood(const std::vector<engine::CleanReport::Failure>& fa
     // Judged again for good: what the Trash would have taken whole must now be emptied.
     judgeRights(*pendingDeletion_);
     setConfirming(true);
-}
-
-void DiskModel::prune(const std::set<std::string>& removed) {
-    if (removed.empty()) return;
-    std::vector<engine::DiskEntry> kept;
-    kept.reserve(entries_->size());
-    for (const engine::DiskEntry& e : *entries_)
-        if (!removed.contains(e.path)) kept.push_back(e);
-    setEntries(std::move(kept));
-    SelectedPaths selection = *selection_;
-    std::vector<std::string> unselected;
-    for (const std::string& p : removed)
-        if (selection.erase(p)) unselected.push_back(p);
-    replaceSelection(std::move(selection), std::move(unselected));
-    rebuild();
 }
 
 }  // namespace lumora::app

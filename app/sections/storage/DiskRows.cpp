@@ -87,10 +87,10 @@ void DiskModel::letGo(Prepared& p) {
 void DiskModel::rebuild() {
     const int generation = ++rebuildGeneration_;
     const bool showsHidden = app_.diskShowsHidden();
-    if (entries_->size() <= inlineComposition)
-        return apply(compose(*entries_, cache_, sort_, showsHidden));
-    // A large folder: the rows, their positions and the change from the table shown are all
-    // worked out off the GUI thread, which then only swaps them in.
+    if (!large(entries_->size())) return apply(compose(*entries_, cache_, sort_, showsHidden));
+    // A large folder, or a large table that may become a small one: the rows, their positions
+    // and the change from the table shown are all worked out off the GUI thread, which then only
+    // swaps them in.
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, generation, cache = cache_, sort = sort_,
@@ -115,9 +115,23 @@ void DiskModel::apply(const Composition& c) {
     publish(prepared);
 }
 
+bool DiskModel::large(std::size_t entries) const {
+    // Another folder's table is replaced whole, however large: that costs the GUI thread nothing.
+    const DiskTable& shown = tableRowsModel_->table();
+    return entries > inlineComposition ||
+           (shown.folder == folder_ && shown.rows->size() > inlineComposition);
+}
+
 void DiskModel::publish(const Prepared& p) {
     bool changed = false;
     const bool baseShown = p.baseRows && p.baseRows == rows_;
+    // Rows of a large table planned against another table of the folder than the one shown:
+    // comparing or planning here would cost the GUI thread every row, so they are planned again
+    // off it. Another folder's table, or none, is simply replaced.
+    const DiskTable& shown = tableRowsModel_->table();
+    if (large(p.table.rows->size()) && !(baseShown && p.equal && p.change && planned(p)) &&
+        shown.folder == folder_ && !shown.rows->empty() && !p.table.rows->empty())
+        return rebuild();
     const bool equal = baseShown && p.equal ? *p.equal : *p.table.rows == *rows_;
     std::shared_ptr<const std::vector<engine::DiskRow>> old;
     if (!equal) {
@@ -133,25 +147,28 @@ void DiskModel::publish(const Prepared& p) {
     if (count != itemCount_) itemCount_ = count, changed = true;
     if (p.totals.hidden != hiddenCount_) hiddenCount_ = p.totals.hidden, changed = true;
     if (changed) {
-        const DiskTable& shown = tableRowsModel_->table();
         const bool parent = parentRow().has_value();
         // Equal rows keep the table as it is, unless it belongs to another folder.
         if (!equal || shown.folder != folder_ || shown.parentRow != parent) {
             DiskTable next = p.table;
             next.rows = rows_;
             next.parentRow = parent;
-            const bool planned = !equal && p.change && shown.rows == p.baseTable.rows &&
-                                 shown.folder == p.baseTable.folder &&
-                                 shown.parentRow == p.baseTable.parentRow &&
-                                 next.parentRow == p.table.parentRow;
-            tableRowsModel_->apply(next,
-                                   planned ? *p.change : DiskTableChange::between(shown, next));
+            tableRowsModel_->apply(next, !equal && p.change && planned(p)
+                                             ? *p.change
+                                             : DiskTableChange::between(shown, next));
         }
         emit rowsChanged();
     }
     discard(std::move(old));
     // A folder measured through its listing need not be walked again from its parent.
     if (p.totals.pending == 0 && !unreadable_ && !loading_) cache_.set(folder_, total_);
+}
+
+bool DiskModel::planned(const Prepared& p) const {
+    const DiskTable& shown = tableRowsModel_->table();
+    return shown.rows == p.baseTable.rows && shown.folder == p.baseTable.folder &&
+           shown.parentRow == p.baseTable.parentRow &&
+           (folder_ != crumbRoot()) == p.table.parentRow;
 }
 
 void DiskModel::setRows(std::vector<engine::DiskRow> rows) {

@@ -77,10 +77,10 @@ int DiskTable::indexOf(const std::string& path) const {
 DiskTableChange DiskTableChange::between(const DiskTable& from, const DiskTable& to,
                                          bool sameRows) {
     using Kind = DiskTableChange::Kind;
-    if (from.count() == 0 && to.count() == 0) return {Kind::identical, {}};
+    if (from.count() == 0 && to.count() == 0) return of(Kind::identical);
     if (from.folder != to.folder || from.parentRow != to.parentRow || from.rows->empty() ||
         to.rows->empty())
-        return {Kind::reset, {}};
+        return of(Kind::reset);
     const auto& a = *from.rows;
     const auto& b = *to.rows;
     const std::size_t n = a.size();
@@ -88,7 +88,7 @@ DiskTableChange DiskTableChange::between(const DiskTable& from, const DiskTable&
     for (std::size_t i = 0; sameOrder && i < n; ++i) sameOrder = a[i].entry.path == b[i].entry.path;
     const int offset = from.parentRow ? 1 : 0;
     if (sameOrder) {
-        DiskTableChange change{Kind::identical, {}};
+        DiskTableChange change = of(Kind::identical);
         int runStart = -1;
         for (std::size_t i = 0; i <= n; ++i) {
             const bool differs = i < n && !(a[i] == b[i]);
@@ -102,12 +102,99 @@ DiskTableChange DiskTableChange::between(const DiskTable& from, const DiskTable&
         if (!change.changedRuns.empty()) change.kind = Kind::values;
         return change;
     }
-    if (n == b.size() && sameRows) return {Kind::reorder, {}};
+    if (n == b.size() && sameRows) return of(Kind::reorder);
     if (n == b.size() && std::all_of(a.begin(), a.end(), [&](const engine::DiskRow& r) {
             return to.positions->contains(r.entry.path);
         }))
-        return {Kind::reorder, {}};
-    return {Kind::rows, {}};
+        return of(Kind::reorder);
+    return planRows(from, to);
+}
+
+namespace {
+
+// The runs [start, end) of `rows` whose paths `other` does not hold, in order.
+DiskTableChange::Runs runsMissingFrom(const DiskTable::Rows& rows,
+                                      const DiskTable::Positions& other) {
+    DiskTableChange::Runs runs;
+    for (std::size_t i = 0; i < rows.size();) {
+        if (other.contains(rows[i].entry.path)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < rows.size() && !other.contains(rows[end].entry.path)) ++end;
+        runs.emplace_back(static_cast<int>(i), static_cast<int>(end));
+        i = end;
+    }
+    return runs;
+}
+
+// The rows outside `runs`, one by one.
+class RowsBetween {
+  public:
+    RowsBetween(const DiskTable::Rows& rows, const DiskTableChange::Runs& runs)
+        : rows_(rows), runs_(runs) {
+        skip();
+    }
+    bool done() const { return at_ >= rows_.size(); }
+    const engine::DiskRow& operator*() const { return rows_[at_]; }
+    void next() {
+        ++at_;
+        skip();
+    }
+
+  private:
+    void skip() {
+        while (run_ < runs_.size() && at_ >= std::size_t(runs_[run_].first)) {
+            if (at_ < std::size_t(runs_[run_].second)) at_ = std::size_t(runs_[run_].second);
+            ++run_;
+        }
+    }
+    const DiskTable::Rows& rows_;
+    const DiskTableChange::Runs& runs_;
+    std::size_t at_ = 0, run_ = 0;
+};
+
+}  // namespace
+
+DiskTableChange DiskTableChange::planRows(const DiskTable& from, const DiskTable& to) {
+    DiskTableChange change = of(Kind::rows);
+    Runs removals = runsMissingFrom(*from.rows, *to.positions);
+    change.insertions = runsMissingFrom(*to.rows, *from.positions);
+    if (removals.size() + change.insertions.size() > std::size_t(DiskRowsModel::maxRuns))
+        return of(Kind::reset);
+    auto rowsIn = [](const Runs& runs) {
+        std::size_t n = 0;
+        for (const auto& [start, end] : runs) n += std::size_t(end - start);
+        return n;
+    };
+    const std::size_t staying = from.rows->size() - rowsIn(removals);
+    if (staying == 0) return of(Kind::reset);  // another table altogether
+    if (staying != to.rows->size() - rowsIn(change.insertions))
+        return of(Kind::reset);  // a path named twice
+    // The rows that stay, in the old order and in the new: a new order, or new values.
+    const int offset = from.parentRow ? 1 : 0;
+    int runStart = -1, row = 0;
+    RowsBetween old(*from.rows, removals), fresh(*to.rows, change.insertions);
+    for (; !old.done() && !fresh.done(); old.next(), fresh.next(), ++row) {
+        if ((*old).entry.path != (*fresh).entry.path) {
+            change.staying = Kind::reorder;
+            change.changedRuns.clear();
+            break;
+        }
+        const bool differs = !(*old == *fresh);
+        if (differs && runStart < 0) runStart = row;
+        if (!differs && runStart >= 0) {
+            change.changedRuns.emplace_back(runStart + offset, row - 1 + offset);
+            runStart = -1;
+        }
+    }
+    if (change.staying != Kind::reorder) {
+        if (runStart >= 0) change.changedRuns.emplace_back(runStart + offset, row - 1 + offset);
+        if (!change.changedRuns.empty()) change.staying = Kind::values;
+    }
+    change.removals.assign(removals.rbegin(), removals.rend());
+    return change;
 }
 
 int DiskRowsModel::rowCount(const QModelIndex& parent) const {
@@ -116,7 +203,7 @@ int DiskRowsModel::rowCount(const QModelIndex& parent) const {
 
 QVariant DiskRowsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || index.row() >= count()) return {};
-    const engine::DiskRow& row = table_.at(index.row());
+    const engine::DiskRow& row = at(index.row());
     const engine::DiskEntry& e = row.entry;
     switch (role) {
         case pathRole:
@@ -165,7 +252,31 @@ QHash<int, QByteArray> DiskRowsModel::roleNames() const {
 
 QString DiskRowsModel::pathAt(int row) const {
     if (row < 0 || row >= count()) return {};
-    return QString::fromStdString(table_.at(row).entry.path);
+    return QString::fromStdString(at(row).entry.path);
+}
+
+const engine::DiskRow& DiskRowsModel::at(int row) const {
+    const int offset = table_.parentRow ? 1 : 0;
+    if (row < offset) return table_.at(row);
+    int shown = row - offset;
+    for (const auto& [start, end] : unseen_) {
+        if (shown < start) break;
+        shown += end - start;
+    }
+    return table_.at(shown + offset);
+}
+
+int DiskRowsModel::indexOf(const std::string& path) const {
+    const int found = table_.indexOf(path);
+    const int offset = table_.parentRow ? 1 : 0;
+    if (found < offset || unseen_.empty()) return found;
+    int before = 0;
+    for (const auto& [start, end] : unseen_) {
+        if (found - offset < start) break;
+        if (found - offset < end) return -1;
+        before += end - start;
+    }
+    return found - before;
 }
 
 void DiskRowsModel::reset(DiskTable to) {
@@ -180,26 +291,12 @@ void DiskRowsModel::apply(DiskTable to, const DiskTableChange& change) {
     using Kind = DiskTableChange::Kind;
     switch (change.kind) {
         case Kind::identical:
-            table_ = std::move(to);
-            break;
         case Kind::values:
-            table_ = std::move(to);
-            for (const auto& [first, last] : change.changedRuns)
-                emit dataChanged(index(first), index(last));
+        case Kind::reorder:
+            changeStaying(std::move(to), change);
             break;
-        case Kind::reorder: {
-            emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-            const QModelIndexList persistent = persistentIndexList();
-            QModelIndexList moved;
-            for (const QModelIndex& old : persistent)
-                moved.append(index(to.indexOf(table_.at(old.row()).entry.path), old.column()));
-            table_ = std::move(to);
-            changePersistentIndexList(persistent, moved);
-            emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-            break;
-        }
         case Kind::rows:
-            if (!changeRows(to)) reset(std::move(to));
+            changeRows(std::move(to), change);
             break;
         case Kind::reset:
             reset(std::move(to));
@@ -209,64 +306,58 @@ void DiskRowsModel::apply(DiskTable to, const DiskTableChange& change) {
     if (discard_) discard_(std::move(previous));
 }
 
-// Removals, then the survivors' new order, then insertions, each reported as it happens;
-// false (nothing changed) when the edit is too scattered.
-bool DiskRowsModel::changeRows(DiskTable to) {
-    const int offset = table_.parentRow ? 1 : 0;
-    const auto& old = *table_.rows;
-    const auto& fresh = *to.rows;
-    // Runs of rows that leave, from the end, and of rows that come.
-    std::vector<std::pair<int, int>> removals, insertions;
-    for (int end = static_cast<int>(old.size()); end > 0;) {
-        if (to.positions->contains(old[std::size_t(end - 1)].entry.path)) {
-            --end;
-            continue;
-        }
-        int start = end - 1;
-        while (start > 0 && !to.positions->contains(old[std::size_t(start - 1)].entry.path))
-            --start;
-        removals.emplace_back(start, end);
-        end = start;
+// The rows the view sees become `to`'s (but the unseen), in the order and with the values of
+// `change`'s kind, or the kind of what stays of a change of rows.
+void DiskRowsModel::changeStaying(DiskTable to, const DiskTableChange& change) {
+    using Kind = DiskTableChange::Kind;
+    DiskTableChange::Runs unseen =
+        change.kind == Kind::rows ? change.insertions : DiskTableChange::Runs{};
+    const Kind kind = change.kind == Kind::rows ? change.staying : change.kind;
+    if (kind != Kind::reorder) {
+        table_ = std::move(to);
+        setUnseen(std::move(unseen));
+        if (kind == Kind::values)
+            for (const auto& [first, last] : change.changedRuns)
+                emit dataChanged(index(first), index(last));
+        return;
     }
-    for (std::size_t i = 0; i < fresh.size();) {
-        if (table_.positions->contains(fresh[i].entry.path)) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < fresh.size() && !table_.positions->contains(fresh[end].entry.path)) ++end;
-        insertions.emplace_back(static_cast<int>(i), static_cast<int>(end));
-        i = end;
-    }
-    if (static_cast<int>(removals.size() + insertions.size()) > maxRuns) return false;
-    std::size_t removed = 0;
-    for (const auto& [start, end] : removals) removed += static_cast<std::size_t>(end - start);
-    if (removed == old.size()) return false;  // nothing stays: another table altogether
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList persistent = persistentIndexList();
+    std::vector<std::string> paths;
+    paths.reserve(std::size_t(persistent.size()));
+    for (const QModelIndex& old : persistent) paths.push_back(at(old.row()).entry.path);
+    table_ = std::move(to);
+    setUnseen(std::move(unseen));
+    QModelIndexList moved;
+    for (int i = 0; i < persistent.size(); ++i)
+        moved.append(index(indexOf(paths[std::size_t(i)]), persistent[i].column()));
+    changePersistentIndexList(persistent, moved);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
 
-    auto rows = std::make_shared<DiskTable::Rows>(old);
-    table_.rows = rows;
-    for (const auto& [start, end] : removals) {
+// The rows that leave are reported last first, so each run's place is still the table's; those
+// that come first first, so each run's place is already the new table's.
+void DiskRowsModel::changeRows(DiskTable to, const DiskTableChange& change) {
+    const int offset = table_.parentRow ? 1 : 0;
+    DiskTableChange::Runs unseen;
+    for (const auto& [start, end] : change.removals) {
         beginRemoveRows({}, start + offset, end - 1 + offset);
-        rows->erase(rows->begin() + start, rows->begin() + end);
-        table_.positions = DiskTable::positionsOf(*rows);
+        unseen.insert(unseen.begin(), {start, end});
+        setUnseen(unseen);
         endRemoveRows();
     }
-    // Survivors in the new order, with their new values.
-    auto survivors = std::make_shared<DiskTable::Rows>();
-    for (const engine::DiskRow& row : fresh)
-        if (table_.positions->contains(row.entry.path)) survivors->push_back(row);
-    DiskTable ordered{survivors, DiskTable::positionsOf(*survivors), to.folder, to.parentRow};
-    apply(ordered, DiskTableChange::between(table_, ordered));
-    rows = std::make_shared<DiskTable::Rows>(*survivors);
-    table_.rows = rows;
-    for (const auto& [start, end] : insertions) {
+    changeStaying(std::move(to), change);
+    for (const auto& [start, end] : change.insertions) {
         beginInsertRows({}, start + offset, end - 1 + offset);
-        rows->insert(rows->begin() + start, fresh.begin() + start, fresh.begin() + end);
-        table_.positions = DiskTable::positionsOf(*rows);
+        setUnseen({unseen_.begin() + 1, unseen_.end()});
         endInsertRows();
     }
-    table_ = std::move(to);
-    return true;
+}
+
+void DiskRowsModel::setUnseen(DiskTableChange::Runs runs) {
+    unseen_ = std::move(runs);
+    unseenRows_ = 0;
+    for (const auto& [start, end] : unseen_) unseenRows_ += end - start;
 }
 
 void DiskRowsModel::selectionChanged(const std::optional<std::vector<std::string>>& flipped) {

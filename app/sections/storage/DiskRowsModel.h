@@ -66,16 +66,36 @@ struct DiskTable {
     int indexOf(const std::string& path) const;
 };
 
-// How one table becomes another.
+// How one table becomes another. A change of rows is planned whole where it is worked out (off
+// the GUI thread for a large table), so that applying it costs what changed, not every row: the
+// rows that leave, then the rows that stay as the new table orders and values them, then the rows
+// that come.
 struct DiskTableChange {
     enum class Kind { identical, values, reorder, rows, reset };
+    using Runs = std::vector<std::pair<int, int>>;
     Kind kind = Kind::reset;
-    std::vector<std::pair<int, int>> changedRuns;  // rows [first, last] with new values
+    // Rows [first, last] with new values (the rows that stay, for a change of rows).
+    Runs changedRuns;
+    // A change of rows: the runs [start, end) of the old table's rows that leave, last first;
+    // how the rows that stay go from the old order to the new (identical, values or reorder);
+    // the runs [start, end) of the new table's rows that come, first first. Without "..".
+    Runs removals;
+    Kind staying = Kind::identical;
+    Runs insertions;
     bool operator==(const DiskTableChange&) const = default;
 
+    static DiskTableChange of(Kind kind) {
+        DiskTableChange change;
+        change.kind = kind;
+        return change;
+    }
     // `sameRows`: the caller knows both hold the same rows (by path), in whatever order.
     static DiskTableChange between(const DiskTable& from, const DiskTable& to,
                                    bool sameRows = false);
+
+  private:
+    // The plan of a change of rows; reset when too scattered or nothing stays.
+    static DiskTableChange planRows(const DiskTable& from, const DiskTable& to);
 };
 
 class DiskRowsModel : public QAbstractListModel {
@@ -107,20 +127,14 @@ class DiskRowsModel : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The table's rows by position, ".." first when there is one.
-    struct Rows {
-        const DiskTable* table;
-        const engine::DiskRow& operator[](std::size_t row) const {
-            return table->at(static_cast<int>(row));
-        }
-        std::size_t size() const { return static_cast<std::size_t>(table->count()); }
-    };
-
-    int count() const { return table_.count(); }
+    // The rows the view sees: the table's, but while a change of rows is being reported, those
+    // already removed or not yet inserted.
+    int count() const { return table_.count() - unseenRows_; }
     const DiskTable& table() const { return table_; }
-    Rows rows() const { return Rows{&table_}; }
+    // The row the view sees at `row`, ".." first when there is one.
+    const engine::DiskRow& at(int row) const;
     // Position of the row with the path; -1 when none.
-    int indexOf(const std::string& path) const { return table_.indexOf(path); }
+    int indexOf(const std::string& path) const;
     Q_INVOKABLE QString pathAt(int row) const;
 
     // Brings the model to `to`, by `change` (from `table()` to `to`).
@@ -141,9 +155,15 @@ class DiskRowsModel : public QAbstractListModel {
 
   private:
     void reset(DiskTable to);
-    bool changeRows(DiskTable to);
+    // Reports a planned change of rows run by run; the view sees the table's rows but `unseen_`.
+    void changeRows(DiskTable to, const DiskTableChange& change);
+    void changeStaying(DiskTable to, const DiskTableChange& change);
+    void setUnseen(DiskTableChange::Runs runs);
 
     DiskTable table_;
+    // Runs [start, end) of the table's rows (without "..") the view does not see, in order.
+    DiskTableChange::Runs unseen_;
+    int unseenRows_ = 0;
     SelectedPaths own_;
     const SelectedPaths* selected_ = &own_;
     std::function<void(DiskTable)> discard_;

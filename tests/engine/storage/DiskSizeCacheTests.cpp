@@ -84,6 +84,23 @@ TEST(DiskSizeCache, ForgettingDropsTheSubtreeAndEveryTotalAbove) {
     EXPECT_EQ(contents(cache), expected);
 }
 
+// Many paths forgotten in one pass leave what forgetting them one by one leaves.
+TEST(DiskSizeCache, ForgettingManyAtOnceIsForgettingEachInTurn) {
+    const std::map<std::string, DiskSize> start = {
+        {"/", {9, true}},      {"/a", {8, true}},      {"/a/b", {7, true}}, {"/a/b/x", {6, true}},
+        {"/a/bc", {5, true}},  {"/c", {4, true}},      {"/c/d", {3, true}}, {"rel", {3, true}},
+        {"rel/in", {2, true}}, {"relative", {1, true}}};
+    const std::vector<std::vector<std::string>> cases = {
+        {}, {"/a/b"}, {"/a/b", "/c/d"}, {"/a/bc", "/nowhere/x"}, {"rel"}, {"/"}, {"/a", "/a/b/x"}};
+    for (const std::vector<std::string>& paths : cases) {
+        SCOPED_TRACE(::testing::PrintToString(paths));
+        DiskSizeCache each = filled(start), atOnce = filled(start);
+        for (const std::string& p : paths) each.forget(p);
+        atOnce.forget(paths);
+        EXPECT_EQ(contents(atOnce), contents(each));
+    }
+}
+
 // Copies share their entries until one is written; every kind of write leaves the other copy
 // as it was, whichever of the two is written, and a moved-from cache is still a cache.
 TEST(DiskSizeCache, ACopyIsAValueWhicheverSideIsWritten) {

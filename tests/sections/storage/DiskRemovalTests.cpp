@@ -2,6 +2,8 @@
 // and what follows: cache arithmetic, pruned rows, the toast; and a stopped run.
 #include <QSignalSpy>
 
+#include <gmock/gmock.h>
+
 #include "app/sections/storage/DiskConfirmSheet.h"
 #include "app/sections/storage/DiskScreen.h"
 #include "sections/storage/DiskFixture.h"
@@ -976,6 +978,117 @@ TEST_F(WideRemoval, ACancelledConfirmLetsItsItemsGoAndLaterListingsTallyNothing)
     }
     EXPECT_EQ(model().tallies(), tallies);
     EXPECT_EQ(routeQuestions, questions);
+}
+
+// A removal of thousands, prepared and ended off the GUI thread, ends as a removal of a few does:
+// what went leaves the rows and the selection, what failed stays selected, what changed since it
+// was listed stays listed but no longer selected, what only a removal for good takes is offered
+// for that, and the toast counts them all.
+TEST_F(WideRemoval, ALargeRemovalEndsAsARemovalOfAFewDoes) {
+    const std::string failed = folder + "/f1", changed = folder + "/f2", gone = folder + "/f3",
+                      forGood = folder + "/f4";
+    cleanScript = [&](const std::vector<engine::CleanTarget>& targets) {
+        engine::CleanReport report;
+        for (const engine::CleanTarget& t : targets) {
+            if (t.url == failed) {
+                report.failures.push_back({t.url, "Операция не позволена"});
+            } else if (t.url == forGood) {
+                report.failures.push_back({t.url, "words", engine::FailureKind::noTrash});
+            } else if (t.url == changed) {
+                report.changed.push_back(t.url);
+            } else if (t.url == gone) {
+                report.alreadyGone.push_back(t.url);
+            } else {
+                report.removed.push_back(t.url);
+                report.removedBytes += t.size;
+                ++report.removedCount;
+            }
+        }
+        return report;
+    };
+    for (const bool many : {false, true}) {
+        SCOPED_TRACE(many ? "every row" : "a few rows");
+        RemovalCase t;
+        t.tree = tree;
+        t.cleanScript = cleanScript;
+        t.appearAt(folder);
+        DiskScreen screen;
+        screen.setModel(&t.model());
+        std::set<std::string> chosen{folder + "/f0", failed, changed, gone, forGood};
+        if (many) {
+            screen.selectAll();
+        } else {
+            t.model().setSelection(chosen);
+        }
+        t.runUntil([&] { return screen.removeEnabled(); });
+        if (many) chosen = t.model().tableSelection();
+        // What the disk holds once the removal is done.
+        std::vector<DiskEntry> left;
+        for (const DiskEntry& e : tree[folder])
+            if (!chosen.contains(e.path) || e.path == failed || e.path == changed ||
+                e.path == forGood)
+                left.push_back(e);
+        t.disk.set(folder, left);
+        screen.removeSelection();
+        t.runUntil([&] { return t.model().confirming(); });
+        t.model().deleteItems();
+        t.runUntil([&] {
+            return t.model().confirming() && t.model().selection().size() == 2 &&
+                   t.model().rows().size() == left.size();
+        });
+        std::set<std::string> shown;
+        for (const engine::DiskRow& r : t.model().rows()) shown.insert(r.entry.path);
+        std::set<std::string> expected;
+        for (const DiskEntry& e : left) expected.insert(e.path);
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(t.model().tableSelection(), (DiskModel::Selection{failed, forGood}));
+        ASSERT_EQ(t.model().pendingDeletion().size(), 1u);
+        EXPECT_EQ(t.model().pendingDeletion()[0].path, forGood);
+        EXPECT_THAT(t.toastText(), ::testing::StartsWith("Перемещено в Корзину · "));
+        EXPECT_THAT(t.toastText(),
+                    ::testing::EndsWith(
+                        " · Уже удалено ранее: 1 · Изменилось после составления списка: 1 · Не "
+                        "удалось удалить: 1 · Здесь нет Корзины: можно только удалить навсегда · "
+                        "Не удалось удалить: 1 · Ошибка системы: Операция не позволена"));
+    }
+}
+
+// The end of a large removal is worked out off the GUI thread from the listing, the selection
+// and the sizes as they were; a listing read again meanwhile is not undone by it: the end is
+// worked out anew from what is shown.
+TEST_F(WideRemoval, ALargeRemovalsEndOutWhileTheFolderIsReadAgainIsWorkedOutAnew) {
+    appearAt(folder);
+    DiskScreen screen;
+    screen.setModel(&model());
+    screen.selectAll();
+    runUntil([&] { return screen.removeEnabled(); });
+    screen.removeSelection();
+    runUntil([&] { return model().confirming(); });
+    const std::string kept = folder + "/f9", fresh = folder + "/new";
+    // Everything goes but one that failed; its end waits off the GUI thread.
+    cleanScript = [&](const std::vector<engine::CleanTarget>& targets) {
+        engine::CleanReport report;
+        for (const engine::CleanTarget& t : targets)
+            if (t.url == kept)
+                report.failures.push_back({t.url, "Операция не позволена"});
+            else
+                report.removed.push_back(t.url);
+        dispatcher.holdBackground(true);
+        return report;
+    };
+    model().deleteItems();
+    runUntil([&] { return app().toast().has_value(); });
+    ASSERT_EQ(model().rows().size(), std::size_t(files));  // its end not taken yet
+    // Meanwhile the folder is read again, and holds what is left and one new file.
+    disk.set(folder, std::vector<DiskEntry>{diskEntry(kept, Kind::file, 10, 9),
+                                            diskEntry(fresh, Kind::file, 10, files)});
+    model().refresh();
+    settle();
+    dispatcher.holdBackground(false);
+    do dispatcher.joinBackground();
+    while (dispatcher.runMain() > 0);
+    EXPECT_EQ(paths(model().rows()), (std::vector<std::string>{kept, fresh}));
+    EXPECT_EQ(model().tableSelection(), DiskModel::Selection{kept});
 }
 
 }  // namespace

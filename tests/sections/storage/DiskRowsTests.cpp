@@ -1,5 +1,6 @@
 // Rows: composition, the inline and background compositions by generation, the ".." row,
 // hidden items, selection and its clicks, and the table's list model updated in place.
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include "sections/storage/DiskFixture.h"
@@ -548,6 +549,86 @@ TEST(DiskRowsModelUpdate, ChangesInPlaceWithinAFolder) {
             EXPECT_EQ(m.data(m.index(i), DiskRowsModel::bytesRole).toLongLong(),
                       (*r.after.rows)[std::size_t(i)].bytes());
             EXPECT_EQ(m.indexOf((*r.after.rows)[std::size_t(i)].entry.path), i);
+        }
+    }
+}
+
+// A change of rows planned where the tables were made is reported run by run: after each report
+// the view reads the rows it was told of (those removed gone, those not yet inserted absent),
+// at every position and by path, and the item models' own checker finds nothing amiss.
+TEST(DiskRowsModelUpdate, AChangeOfRowsIsReportedRunByRunAsPlanned) {
+    auto rowsOf = [](const std::string& names, char sized = 0) {
+        std::vector<engine::DiskRow> out;
+        for (char c : names) out.push_back(row(std::string(1, c), c == sized ? 9 : -1));
+        return out;
+    };
+    struct Case {
+        std::string name, before, after;
+        bool parent = false;
+        char sized = 0;  // a row of `after` with a new size
+        int removes, inserts, layouts, changes;
+    };
+    const std::vector<Case> cases{
+        {"runs leave", "abcdefgh", "adeh", false, 0, 2, 0, 0, 0},
+        {"runs come", "cf", "abcdefg", false, 0, 0, 3, 0, 0},
+        {"leave and come, with the parent row", "abcdef", "xbcyzf", true, 0, 2, 2, 0, 0},
+        {"those staying take a new order", "abcdef", "fxdcb", false, 0, 2, 1, 1, 0},
+        {"those staying take new values", "abcdef", "bcxdf", true, 'd', 2, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiskTable before = table(rowsOf(c.before)), after = table(rowsOf(c.after, c.sized));
+        before.parentRow = after.parentRow = c.parent;
+        DiskRowsModel m;
+        m.update(before);
+        const DiskTableChange change = DiskTableChange::between(m.table(), after);
+        ASSERT_EQ(change.kind, DiskTableChange::Kind::rows);
+
+        QStringList complaints;
+        QAbstractItemModelTester checker(&m,
+                                         QAbstractItemModelTester::FailureReportingMode::Warning);
+        static QStringList* heard = nullptr;
+        heard = &complaints;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { heard->append(text); });
+        // What the view reads after each report, and where each row it reads stands.
+        std::vector<std::vector<std::string>> seen;
+        auto look = [&] {
+            seen.push_back(tablePaths(m));
+            for (int i = 0; i < m.count(); ++i) EXPECT_EQ(m.indexOf(m.pathAt(i).toStdString()), i);
+        };
+        QSignalSpy removes(&m, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserts(&m, &QAbstractItemModel::rowsInserted);
+        QSignalSpy layouts(&m, &QAbstractItemModel::layoutChanged);
+        QSignalSpy changes(&m, &QAbstractItemModel::dataChanged);
+        for (auto signal : {&QAbstractItemModel::rowsRemoved, &QAbstractItemModel::rowsInserted})
+            QObject::connect(&m, signal, look);
+        m.apply(after, change);
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(complaints, QStringList());
+        std::vector<std::string> expected = paths(*after.rows);
+        if (c.parent) expected.insert(expected.begin(), "..");
+        EXPECT_EQ(tablePaths(m), expected);
+        EXPECT_EQ(removes.count(), c.removes);
+        EXPECT_EQ(inserts.count(), c.inserts);
+        EXPECT_EQ(layouts.count(), c.layouts);
+        EXPECT_EQ(changes.count(), c.changes);
+        // Each report took away or brought in its run, and nothing else.
+        std::vector<std::string> shown = paths(*before.rows);
+        if (c.parent) shown.insert(shown.begin(), "..");
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            const std::size_t fewer = shown.size() > seen[i].size() ? shown.size() - seen[i].size()
+                                                                    : seen[i].size() - shown.size();
+            EXPECT_GT(fewer, 0u) << i;
+            shown = seen[i];
+        }
+        if (!seen.empty()) {
+            EXPECT_EQ(seen.back(), expected);
+        }
+        for (int i = 0; i < m.count(); ++i) EXPECT_EQ(m.indexOf(m.pathAt(i).toStdString()), i);
+        if (c.after.find('d') != std::string::npos) {
+            EXPECT_EQ(m.data(m.index(m.indexOf("d")), DiskRowsModel::bytesRole).toLongLong(),
+                      c.sized == 'd' ? 9 : -1);
         }
     }
 }
