@@ -235,27 +235,34 @@ void handRecordOver(const Trash& trash, const std::string& name, const std::stri
         (void)::fchown(record.get(), uid, gid);
 }
 
-// The staging folder `name` of `parent`, opened and checked to be the one made as `made`, locked
-// and still there; invalid otherwise.
-FileDescriptor openMade(int parent, const std::string& name, const struct stat& made) {
-    FileDescriptor fd(
+// Whether the folder opened as `opened` still stands at `name` of `parent`: 0, else ENOENT where
+// nothing does (a recovery removed it before it was locked) and EEXIST where another item does.
+int stillAt(int parent, const std::string& name, const struct stat& opened) {
+    struct stat now;
+    if (::fstatat(parent, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    return sameInode(now, opened) ? 0 : EEXIST;
+}
+
+// The staging folder `name` of `parent`, opened and checked to be the one made as `made`, locked,
+// still there and empty, into `fd`: 0, else why not (see `Folder::Folder`), `fd` left as it was.
+int openMade(int parent, const std::string& name, const struct stat& made, FileDescriptor& fd) {
+    FileDescriptor opened(
         ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat opened, now;
-    if (!fd || ::fstat(fd.get(), &opened) != 0 || !sameInode(made, opened) ||
-        !madeAsMoversMakeThem(parent, opened))
-        return {};
+    struct stat st;
+    if (!opened || ::fstat(opened.get(), &st) != 0) return errno;
+    if (!sameInode(made, st)) return EEXIST;
+    if (!madeAsMoversMakeThem(parent, st)) return EPERM;
     // Held by another mover: not this one's. A file system without locks is left to the name's
     // process number.
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return {};
-    // Removed by a recovery before the lock was taken.
-    if (::fstatat(parent, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameInode(now, opened))
-        return {};
+    if (::flock(opened.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return EWOULDBLOCK;
+    if (const int error = stillAt(parent, name, st)) return error;
     try {
-        if (!AnchoredTree::entryNames(fd.get()).empty()) return {};
-    } catch (const Failure&) {
-        return {};
+        if (!AnchoredTree::entryNames(opened.get()).empty()) return ENOTEMPTY;
+    } catch (const Failure& failure) {
+        return failure.code();
     }
-    return fd;
+    fd = std::move(opened);
+    return 0;
 }
 
 // Whether the open items `a` and `b` lie on one mount (on one file system where the kernel tells
@@ -308,10 +315,9 @@ Folder::Folder(int trashFolder) : parent_(trashFolder) {
     // takes back at once what it made and refused.
     struct stat st;
     const bool found = ::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (found) fd_ = openMade(parent_, name_, st);
-    if (!fd_) {
+    if (const int error = found ? openMade(parent_, name_, st, fd_) : errno) {
         if (found) takeBackRefused(st);
-        fail("create " + shown(name_), EEXIST);
+        fail("create " + shown(name_), error);
     }
 }
 

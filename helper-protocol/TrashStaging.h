@@ -71,7 +71,11 @@ class Folder {
     // The entry the item takes in the folder.
     static constexpr const char* entry = "item";
 
-    // Made in the open Trash folder `trashFolder`, checked and locked.
+    // Made in the open Trash folder `trashFolder`, checked and locked. Where the folder made cannot
+    // be taken, the failure says why: the errno of the call that failed, ENOENT where it is gone
+    // from its name, EEXIST where another item stands there, EPERM where it does not show as movers
+    // make theirs, EWOULDBLOCK where another holds its lock, ENOTEMPTY where something was put in
+    // it.
     explicit Folder(int trashFolder);
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;

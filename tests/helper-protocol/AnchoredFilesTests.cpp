@@ -5,6 +5,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -1944,7 +1945,7 @@ TEST(AnchoredFilesMove, AStagingFolderTheUsersOwnMoveRefusesGoesWithIt) {
         for (int attempt = 1; attempt <= 2; ++attempt) {
             std::optional<Failure> f = failureOf(
                 [&] { AnchoredFiles::moveToTrash("a.txt", t.path("dir"), home, user, group); });
-            if (!f || f->code() != EEXIST) return "the move: " + describe(f);
+            if (!f || f->code() != EPERM) return "the move: " + describe(f);
             std::vector<std::string> held = listing(t.path(homeTrash));
             std::sort(held.begin(), held.end());
             if (held != std::vector<std::string>{"files", "info"})
@@ -1954,6 +1955,53 @@ TEST(AnchoredFilesMove, AStagingFolderTheUsersOwnMoveRefusesGoesWithIt) {
         }
         return "";
     }));
+}
+
+// The lock another holds on the staging folder just made, for the case that takes it.
+lumora::platform::FileDescriptor heldLock;
+
+// A staging folder made and then changed before its mover could take it fails the move with what
+// was found, not a name taken.
+TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    struct Case {
+        const char* what;
+        void (*change)(int trash, const char* name);
+        int code;
+    } cases[] = {
+        {"removed",
+         [](int trash, const char* name) { (void)::unlinkat(trash, name, AT_REMOVEDIR); }, ENOENT},
+        {"opened to others",
+         [](int trash, const char* name) { (void)::fchmodat(trash, name, 0755, 0); }, EPERM},
+        {"locked by another",
+         [](int trash, const char* name) {
+             heldLock.reset(::openat(trash, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+             (void)::flock(heldLock.get(), LOCK_EX | LOCK_NB);
+         },
+         EWOULDBLOCK},
+        {"holding a file put in it",
+         [](int trash, const char* name) {
+             (void)::close(::openat(trash, (std::string(name) + "/put").c_str(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+         },
+         ENOTEMPTY},
+    };
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        const std::string home = makeHome(t);
+        t.file("dir/report.pdf", "pdf");
+        TrashStaging::setAfterMaking(c.change);
+        std::optional<Failure> f = failureOf(
+            [&] { AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group); });
+        TrashStaging::setAfterMaking(nullptr);
+        heldLock.reset();
+        ASSERT_NE(f, std::nullopt);
+        EXPECT_EQ(f->code(), c.code) << f->errorDescription();
+        EXPECT_TRUE(f->operation().starts_with("create .lumora-move-")) << f->operation();
+        EXPECT_EQ(t.read("dir/report.pdf"), "pdf");
+    }
 }
 
 // Names of the staging folders' form that the helper did not make as it makes them are left as
