@@ -311,8 +311,8 @@ Folder::Folder(int trashFolder) : parent_(trashFolder) {
     if (void (*step)(int, const char*) = afterMaking.load()) step(parent_, name_.c_str());
     // The user may rename entries of their own Trash folder: the folder opened must be the one
     // made. Root leaves what is not exactly as it is and the move ends; the folder made, empty,
-    // goes with a recovery where it still stands at a staging folder's name. An account's mover
-    // takes back at once what it made and refused.
+    // goes with a recovery once this process is gone, where it still stands at a staging folder's
+    // name. An account's mover takes back at once what it made and refused.
     struct stat st;
     const bool found = ::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (const int error = found ? openMade(parent_, name_, st, fd_) : errno) {
@@ -460,7 +460,7 @@ class Recovery {
                                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st;
         if (!fd || ::fstat(fd.get(), &st) != 0 || !madeAsMoversMakeThem(trash_.folder.get(), st) ||
-            !moverDied(fd.get(), name))
+            mayNotBeLockedYet(fd.get(), name) || !moverDied(fd.get(), name))
             return;
         std::optional<std::string> noteName = noteIn(fd.get(), st.st_uid);
         if (!noteName) return;
@@ -472,9 +472,6 @@ class Recovery {
         }
         const std::optional<Note>& note = read.note;
         const bool holdsItem = present(fd.get(), Folder::entry);
-        // An empty folder of this process's own may be one that another of its threads has just
-        // made and not yet locked.
-        if (noteName->empty() && !holdsItem && moverOf(name) == ::getpid()) return;
         // A note cut short as it was written: its move died before its item came in. Any other
         // that is none of a mover's leaves the folder as it is: it is not known to be a move's.
         if (!noteName->empty() && !note && (!read.cutShort || holdsItem)) return;
@@ -492,6 +489,19 @@ class Recovery {
     }
 
   private:
+    // An empty folder of a process that lives, this one or another: it may have made it just now
+    // and not yet locked it, and even a moment's lock taken here would refuse its move. A mover
+    // puts nothing in its folder before it holds the lock, so one holding anything is judged by
+    // the lock (`moverDied`).
+    static bool mayNotBeLockedYet(int fd, const std::string& name) {
+        if (platform::ScratchName::leftByTheDead(name, prefix)) return false;
+        try {
+            return AnchoredTree::entryNames(fd).empty();
+        } catch (const Failure&) {
+            return true;  // unread: left for the next time
+        }
+    }
+
     // No mover holds the folder's lock; where the file system keeps no locks, the process named
     // is gone.
     static bool moverDied(int fd, const std::string& name) {
