@@ -235,27 +235,34 @@ void handRecordOver(const Trash& trash, const std::string& name, const std::stri
         (void)::fchown(record.get(), uid, gid);
 }
 
-// The staging folder `name` of `parent`, opened and checked to be the one made as `made`, locked
-// and still there; invalid otherwise.
-FileDescriptor openMade(int parent, const std::string& name, const struct stat& made) {
-    FileDescriptor fd(
+// Whether the folder opened as `opened` still stands at `name` of `parent`: 0, else ENOENT where
+// nothing does (a recovery removed it before it was locked) and EEXIST where another item does.
+int stillAt(int parent, const std::string& name, const struct stat& opened) {
+    struct stat now;
+    if (::fstatat(parent, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    return sameInode(now, opened) ? 0 : EEXIST;
+}
+
+// The staging folder `name` of `parent`, opened and checked to be the one made as `made`, locked,
+// still there and empty, into `fd`: 0, else why not (see `Folder::Folder`), `fd` left as it was.
+int openMade(int parent, const std::string& name, const struct stat& made, FileDescriptor& fd) {
+    FileDescriptor opened(
         ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat opened, now;
-    if (!fd || ::fstat(fd.get(), &opened) != 0 || !sameInode(made, opened) ||
-        !madeAsMoversMakeThem(parent, opened))
-        return {};
+    struct stat st;
+    if (!opened || ::fstat(opened.get(), &st) != 0) return errno;
+    if (!sameInode(made, st)) return EEXIST;
+    if (!madeAsMoversMakeThem(parent, st)) return EPERM;
     // Held by another mover: not this one's. A file system without locks is left to the name's
     // process number.
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return {};
-    // Removed by a recovery before the lock was taken.
-    if (::fstatat(parent, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameInode(now, opened))
-        return {};
+    if (::flock(opened.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return EWOULDBLOCK;
+    if (const int error = stillAt(parent, name, st)) return error;
     try {
-        if (!AnchoredTree::entryNames(fd.get()).empty()) return {};
-    } catch (const Failure&) {
-        return {};
+        if (!AnchoredTree::entryNames(opened.get()).empty()) return ENOTEMPTY;
+    } catch (const Failure& failure) {
+        return failure.code();
     }
-    return fd;
+    fd = std::move(opened);
+    return 0;
 }
 
 // Whether the open items `a` and `b` lie on one mount (on one file system where the kernel tells
@@ -304,14 +311,13 @@ Folder::Folder(int trashFolder) : parent_(trashFolder) {
     if (void (*step)(int, const char*) = afterMaking.load()) step(parent_, name_.c_str());
     // The user may rename entries of their own Trash folder: the folder opened must be the one
     // made. Root leaves what is not exactly as it is and the move ends; the folder made, empty,
-    // goes with a recovery where it still stands at a staging folder's name. An account's mover
-    // takes back at once what it made and refused.
+    // goes with a recovery once this process is gone, where it still stands at a staging folder's
+    // name. An account's mover takes back at once what it made and refused.
     struct stat st;
     const bool found = ::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (found) fd_ = openMade(parent_, name_, st);
-    if (!fd_) {
+    if (const int error = found ? openMade(parent_, name_, st, fd_) : errno) {
         if (found) takeBackRefused(st);
-        fail("create " + shown(name_), EEXIST);
+        fail("create " + shown(name_), error);
     }
 }
 
@@ -454,7 +460,7 @@ class Recovery {
                                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st;
         if (!fd || ::fstat(fd.get(), &st) != 0 || !madeAsMoversMakeThem(trash_.folder.get(), st) ||
-            !moverDied(fd.get(), name))
+            mayNotBeLockedYet(fd.get(), name) || !moverDied(fd.get(), name))
             return;
         std::optional<std::string> noteName = noteIn(fd.get(), st.st_uid);
         if (!noteName) return;
@@ -466,9 +472,6 @@ class Recovery {
         }
         const std::optional<Note>& note = read.note;
         const bool holdsItem = present(fd.get(), Folder::entry);
-        // An empty folder of this process's own may be one that another of its threads has just
-        // made and not yet locked.
-        if (noteName->empty() && !holdsItem && moverOf(name) == ::getpid()) return;
         // A note cut short as it was written: its move died before its item came in. Any other
         // that is none of a mover's leaves the folder as it is: it is not known to be a move's.
         if (!noteName->empty() && !note && (!read.cutShort || holdsItem)) return;
@@ -486,6 +489,19 @@ class Recovery {
     }
 
   private:
+    // An empty folder of a process that lives, this one or another: it may have made it just now
+    // and not yet locked it, and even a moment's lock taken here would refuse its move. A mover
+    // puts nothing in its folder before it holds the lock, so one holding anything is judged by
+    // the lock (`moverDied`).
+    static bool mayNotBeLockedYet(int fd, const std::string& name) {
+        if (platform::ScratchName::leftByTheDead(name, prefix)) return false;
+        try {
+            return AnchoredTree::entryNames(fd).empty();
+        } catch (const Failure&) {
+            return true;  // unread: left for the next time
+        }
+    }
+
     // No mover holds the folder's lock; where the file system keeps no locks, the process named
     // is gone.
     static bool moverDied(int fd, const std::string& name) {

@@ -21,9 +21,10 @@
 //
 // `recover`, run by every mover as it opens a Trash for a move (root, and an account moving its own
 // items), finishes or undoes what the staging folders there hold whose movers died (no lock held
-// on them): only folders that are the mover's own (root's for root, the account's for the
-// account), 0700 at most, no link, named as above, holding nothing but a note of a plain name
-// and the item. The item the
+// on them; an empty one is left while the process its name gives lives, root's or the account's,
+// as its mover may not have locked it yet): only folders that are the mover's own (root's for
+// root, the account's for the account), 0700 at most, no link, named as above, holding nothing
+// but a note of a plain name and the item. The item the
 // note was written for goes on into "files" under the record's name, or where that is taken or
 // the record is gone, under the next free name with a fresh record from the note: there the user
 // finds it, as their file manager shows the Trash, and restores it to where it stood; there it is
@@ -71,7 +72,11 @@ class Folder {
     // The entry the item takes in the folder.
     static constexpr const char* entry = "item";
 
-    // Made in the open Trash folder `trashFolder`, checked and locked.
+    // Made in the open Trash folder `trashFolder`, checked and locked. Where the folder made cannot
+    // be taken, the failure says why: the errno of the call that failed, ENOENT where it is gone
+    // from its name, EEXIST where another item stands there, EPERM where it does not show as movers
+    // make theirs, EWOULDBLOCK where another holds its lock, ENOTEMPTY where something was put in
+    // it.
     explicit Folder(int trashFolder);
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;

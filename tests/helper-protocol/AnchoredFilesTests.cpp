@@ -5,6 +5,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -1944,7 +1945,7 @@ TEST(AnchoredFilesMove, AStagingFolderTheUsersOwnMoveRefusesGoesWithIt) {
         for (int attempt = 1; attempt <= 2; ++attempt) {
             std::optional<Failure> f = failureOf(
                 [&] { AnchoredFiles::moveToTrash("a.txt", t.path("dir"), home, user, group); });
-            if (!f || f->code() != EEXIST) return "the move: " + describe(f);
+            if (!f || f->code() != EPERM) return "the move: " + describe(f);
             std::vector<std::string> held = listing(t.path(homeTrash));
             std::sort(held.begin(), held.end());
             if (held != std::vector<std::string>{"files", "info"})
@@ -1956,11 +1957,59 @@ TEST(AnchoredFilesMove, AStagingFolderTheUsersOwnMoveRefusesGoesWithIt) {
     }));
 }
 
+// The lock another holds on the staging folder just made, for the case that takes it.
+lumora::platform::FileDescriptor heldLock;
+
+// A staging folder made and then changed before its mover could take it fails the move with what
+// was found, not a name taken.
+TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    struct Case {
+        const char* what;
+        void (*change)(int trash, const char* name);
+        int code;
+    } cases[] = {
+        {"removed",
+         [](int trash, const char* name) { (void)::unlinkat(trash, name, AT_REMOVEDIR); }, ENOENT},
+        {"opened to others",
+         [](int trash, const char* name) { (void)::fchmodat(trash, name, 0755, 0); }, EPERM},
+        {"locked by another",
+         [](int trash, const char* name) {
+             heldLock.reset(::openat(trash, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+             (void)::flock(heldLock.get(), LOCK_EX | LOCK_NB);
+         },
+         EWOULDBLOCK},
+        {"holding a file put in it",
+         [](int trash, const char* name) {
+             (void)::close(::openat(trash, (std::string(name) + "/put").c_str(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+         },
+         ENOTEMPTY},
+    };
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        const std::string home = makeHome(t);
+        t.file("dir/report.pdf", "pdf");
+        TrashStaging::setAfterMaking(c.change);
+        std::optional<Failure> f = failureOf(
+            [&] { AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group); });
+        TrashStaging::setAfterMaking(nullptr);
+        heldLock.reset();
+        ASSERT_NE(f, std::nullopt);
+        EXPECT_EQ(f->code(), c.code) << f->errorDescription();
+        EXPECT_TRUE(f->operation().starts_with("create .lumora-move-")) << f->operation();
+        EXPECT_EQ(t.read("dir/report.pdf"), "pdf");
+    }
+}
+
 // Names of the staging folders' form that the helper did not make as it makes them are left as
 // they are; an empty staging folder of its own goes.
 TEST(AnchoredFilesInterruptedMove, OnlyTheHelpersOwnStagingFoldersAreSettled) {
     if (!runningAsRoot()) GTEST_SKIP() << "folders of root and of another user need root";
-    const std::string name = ".lumora-move-99999-0";
+    // Of a process that is gone: Linux numbers none at or above 2^22, the largest pid_max.
+    const std::string name = ".lumora-move-4194304-0";
     struct Case {
         const char* what;
         std::function<void(const TempTree&, const std::string& at)> make;
@@ -2658,6 +2707,214 @@ TEST(AnchoredFilesHelperTrash, AFolderSwappedForAStagingFolderKeepsItsOwnerAndMo
                                          SwappedFolder{"empty, closed to others", 0700, false}}) {
         SCOPED_TRACE(swapped.what);
         raceStagingFolders(swapped);
+    }
+}
+
+// ---- movers at work side by side ---------------------------------------------------------------
+
+// Runs each step in a child of its own, all let go at once, and answers each one's answer in turn,
+// as runInChild gives it; a step still running after `withinSeconds` is ended by SIGALRM.
+std::vector<std::string> runTogether(const std::vector<std::function<std::string()>>& steps,
+                                     unsigned withinSeconds = 120) {
+    int gate[2];
+    if (::pipe2(gate, O_CLOEXEC) != 0) return {"pipe failed"};
+    std::vector<std::pair<pid_t, int>> children;  // each one's process and answer
+    std::vector<std::string> answers;
+    for (const std::function<std::string()>& step : steps) {
+        int answer[2];
+        const pid_t pid = ::pipe2(answer, O_CLOEXEC) == 0 ? ::fork() : -1;
+        if (pid == 0) {
+            ::close(gate[1]);
+            ::close(answer[0]);
+            ::alarm(withinSeconds);
+            char ignored;
+            (void)::read(gate[0], &ignored, 1);  // ends once every child is there
+            std::string text;
+            try {
+                text = step();
+            } catch (const std::exception& e) {
+                text = std::string("unexpected exception: ") + e.what();
+            }
+            (void)!::write(answer[1], text.data(), text.size());
+            ::_exit(0);
+        }
+        if (pid < 0) break;
+        ::close(answer[1]);
+        children.emplace_back(pid, answer[0]);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    for (const auto& [pid, from] : children) {
+        std::string answer;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(from, buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
+        ::close(from);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+            answer = "did not finish within " + std::to_string(withinSeconds) + " s";
+        else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            answer = "child ended abnormally";
+        answers.push_back(answer);
+    }
+    answers.resize(steps.size(), "fork failed");
+    return answers;
+}
+
+// Two movers of one Trash at once, as the application and its replacement launch run side by side,
+// or the application and the helper on a stick: each one's recovery meets the other's staging
+// folders, also one just made and not yet locked, and every move of both lands in "files".
+TEST(AnchoredFilesMove, TwoMoversOfOneTrashAtOnceRefuseNoMove) {
+    if (!runningAsRoot()) GTEST_SKIP() << "becoming the user needs root";
+    constexpr int perMover = 500;
+    struct Case {
+        const char* what;
+        bool stick;
+        bool secondIsRoot;
+    } cases[] = {
+        {"two processes of the user, the home Trash", false, false},
+        {"the user's process and root's, a stick showing every file as the user's", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        const std::string home = makeHome(t);
+        std::optional<FuseStick> stick;
+        if (c.stick) {
+            stick.emplace(t.folder("stick"), user, group, FuseStick::Renames::plain,
+                          FuseStick::Modes::shown0755);
+            if (!stick->error().empty()) GTEST_SKIP() << stick->error();
+        }
+        const std::string base = c.stick ? "stick/" : "";
+        const std::string trash = c.stick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
+        for (const std::string mover : {"first", "second"}) {
+            ASSERT_EQ(::chown(t.folder(base + mover).c_str(), user, group), 0);
+            for (int k = 0; k < perMover; ++k)
+                ASSERT_EQ(
+                    ::chown(t.file(base + mover + "/" + mover + "-" + std::to_string(k)).c_str(),
+                            user, group),
+                    0);
+        }
+        auto movesOf = [&](const std::string& mover, bool asUser) {
+            return [&, mover, asUser]() -> std::string {
+                if (asUser && !becomeTheUser()) return "skip: cannot become the user";
+                int refused = 0;
+                std::string first;
+                for (int k = 0; k < perMover; ++k) {
+                    std::optional<Failure> f = failureOf([&] {
+                        AnchoredFiles::moveToTrash(mover + "-" + std::to_string(k),
+                                                   t.path(base + mover), home, user, group);
+                    });
+                    if (f && refused++ == 0) first = f->errorDescription();
+                }
+                if (refused == 0) return "";
+                return mover + ": " + std::to_string(refused) + " of " + std::to_string(perMover) +
+                       " moves refused, the first: " + first;
+            };
+        };
+        const std::vector<std::string> answers =
+            runTogether({movesOf("first", true), movesOf("second", !c.secondIsRoot)});
+        for (const std::string& answer : answers) expectChildAnswer(answer);
+        EXPECT_EQ(listing(t.path(trash + "/files")).size(), 2u * perMover);
+        EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
+    }
+}
+
+// What a mover runs right after it made its staging folder, before it has opened and locked it.
+std::function<void()> onMaking;
+
+void runOnMaking(int, const char*) {
+    // Once: the move it runs makes a staging folder of its own.
+    lumora::helper_protocol::TrashStaging::setAfterMaking(nullptr);
+    onMaking();
+}
+
+// A staging folder just made, not yet locked by its maker, is left by every recovery while that
+// maker lives: that of another thread of its process, of another process of the user, and of root
+// and the user moving into one stick's Trash, each meeting the other's. Both moves land.
+TEST(AnchoredFilesInterruptedMove, ARecoveryLeavesAStagingFolderItsLiveMakerHasNotYetLocked) {
+    if (!runningAsRoot()) GTEST_SKIP() << "folders of root and of another user need root";
+    enum class Other { thread, usersProcess, rootsProcess };
+    struct Case {
+        const char* what;
+        bool stick;
+        bool moverIsUser;
+        Other other;  // whose recovery meets the folder
+    } cases[] = {
+        {"another thread of the user's mover, the home Trash", false, true, Other::thread},
+        {"another thread of root's mover, the home Trash", false, false, Other::thread},
+        {"another process of the user, the home Trash", false, true, Other::usersProcess},
+        {"root, of the user's mover on a stick showing every file as theirs", true, true,
+         Other::rootsProcess},
+        {"the user, of root's mover on such a stick", true, false, Other::usersProcess},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        const std::string home = makeHome(t);
+        std::optional<FuseStick> stick;
+        if (c.stick) {
+            stick.emplace(t.folder("stick"), user, group, FuseStick::Renames::plain,
+                          FuseStick::Modes::shown0755);
+            if (!stick->error().empty()) GTEST_SKIP() << stick->error();
+        }
+        const std::string dir = c.stick ? "stick/dir" : "dir";
+        const std::string trash = c.stick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
+        ASSERT_EQ(::chown(t.folder(dir).c_str(), user, group), 0);
+        for (const char* name : {"/mine.txt", "/other.txt"})
+            ASSERT_EQ(::chown(t.file(dir + name, name).c_str(), user, group), 0);
+        auto move = [&](const std::string& name) -> std::string {
+            std::optional<Failure> f = failureOf(
+                [&] { AnchoredFiles::moveToTrash(name, t.path(dir), home, user, group); });
+            return f ? f->errorDescription() : "";
+        };
+        expectChildAnswer(runInChild([&]() -> std::string {
+            // The other process is started first: the mover may give up root's rights.
+            int go[2], answered[2];
+            if (::pipe2(go, O_CLOEXEC) != 0 || ::pipe2(answered, O_CLOEXEC) != 0)
+                return "pipe failed";
+            const pid_t other = c.other == Other::thread ? 0 : ::fork();
+            if (other < 0) return "fork failed";
+            if (c.other != Other::thread && other == 0) {
+                ::close(go[1]);
+                ::close(answered[0]);
+                ::alarm(60);
+                std::string answer = "cannot become the user";
+                char ignored;
+                if (c.other == Other::rootsProcess || becomeTheUser())
+                    answer = ::read(go[0], &ignored, 1) == 1 ? move("other.txt") : "never asked";
+                (void)!::write(answered[1], answer.data(), answer.size());
+                ::_exit(0);
+            }
+            ::close(go[0]);
+            ::close(answered[1]);
+            if (c.moverIsUser && !becomeTheUser()) return "skip: cannot become the user";
+            std::string otherMove = "the other move never ran";
+            onMaking = [&] {
+                if (c.other == Other::thread) {
+                    std::thread([&] { otherMove = move("other.txt"); }).join();
+                    return;
+                }
+                otherMove.clear();
+                char buffer[512];
+                if (::write(go[1], "g", 1) == 1)
+                    for (ssize_t n; (n = ::read(answered[0], buffer, sizeof buffer)) > 0;)
+                        otherMove.append(buffer, n);
+            };
+            lumora::helper_protocol::TrashStaging::setAfterMaking(runOnMaking);
+            const std::string mine = move("mine.txt");
+            lumora::helper_protocol::TrashStaging::setAfterMaking(nullptr);
+            ::close(go[1]);
+            if (other > 0) ::waitpid(other, nullptr, 0);
+            if (!mine.empty()) return "the mover: " + mine;
+            return otherMove.empty() ? "" : "the other: " + otherMove;
+        }));
+        std::vector<std::string> files = listing(t.path(trash + "/files"));
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, (std::vector<std::string>{"mine.txt", "other.txt"}));
+        EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
     }
 }
 
