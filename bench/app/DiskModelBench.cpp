@@ -563,7 +563,9 @@ int main(int argc, char** argv) {
         }
 
         // 10. A removal of every entry: the confirm's button until the move is under way, then
-        // the move's end until the rows and the bar show it.
+        // the move's end until the rows and the bar show it. For good: moving so many into the
+        // Trash takes minutes, and what the window does at its end is the same.
+        app.setOtherRemoval(engine::RemovalMode::deletion);
         screen.selectAll();
         ok &= runUntil([&] { return screen.removeEnabled() && !model.selecting(); });
         const std::int64_t removing = model.selectionCount();

@@ -78,10 +78,15 @@ void DiskModel::prepare(Prepared& p, const engine::DiskSizeCache& cache, engine:
 }
 
 void DiskModel::letGo(Prepared& p) {
-    // The table it was planned against may be the last hold on a large value.
+    // The table it was planned against, and its own when it was not taken or was taken and let
+    // go of since, may be the last hold on a large value.
     discard(std::move(p.baseRows));
     discard(std::move(p.baseTable.rows));
     discard(std::move(p.baseTable.positions));
+    discard(std::move(p.table.rows));
+    discard(std::move(p.table.positions));
+    discard(std::move(p.entries));
+    discard(std::move(p.index));
 }
 
 void DiskModel::rebuild() {
@@ -161,7 +166,10 @@ void DiskModel::publish(const Prepared& p) {
     }
     discard(std::move(old));
     // A folder measured through its listing need not be walked again from its parent.
-    if (p.totals.pending == 0 && !unreadable_ && !loading_) cache_.set(folder_, total_);
+    // Set only when it changes: a new version would tell work out off the GUI thread from the
+    // sizes that they changed.
+    if (p.totals.pending == 0 && !unreadable_ && !loading_ && cache_[folder_] != total_)
+        cache_.set(folder_, total_);
 }
 
 bool DiskModel::planned(const Prepared& p) const {
