@@ -17,7 +17,7 @@ packages=(
     qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-dialogs
     fonts-inter fonts-jetbrains-mono fonts-comfortaa fonts-noto-cjk python3-fonttools
     dbus-daemon dbus-bin python3-dbusmock
-    btrfs-progs
+    btrfs-progs e2fsprogs
     desktop-file-utils appstream
 )
 

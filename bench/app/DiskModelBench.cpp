@@ -500,10 +500,11 @@ int main(int argc, char** argv) {
         std::vector<std::string> paths;
         for (const engine::DiskRow& r : model.rows()) paths.push_back(r.entry.path);
         bool asked = false;
+        const QString noBus = QStringLiteral("unix:path=/nonexistent/bus");
         FileRevealer revealer(
-            QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
-                                          QStringLiteral("bench.none")),
-            [&](const QUrl&, auto) { return asked = true; });
+            QDBusConnection::connectToBus(noBus, QStringLiteral("bench.none")),
+            [&](const QUrl&, auto) { return asked = true; },
+            FileRevealer::ownConnection(noBus.toStdString()));
         const std::size_t items = paths.size();
         auto revealerStart = Clock::now();
         revealer.reveal(std::move(paths));  // as the workspace hands them on

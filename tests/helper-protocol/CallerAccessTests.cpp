@@ -1,6 +1,7 @@
 #include "helper-protocol/CallerAccess.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -351,6 +352,52 @@ TEST_F(CallerTree, WhatAnAccessListGrantsIsReadThroughIt) {
         lumora::platform::FileDescriptor stick(
             ::open(t.path(row + "media/stick").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         EXPECT_EQ(CallerAccess::couldCreateIn(stick.get(), caller), c.creatable) << c.what;
+    }
+}
+
+// Whether the caller could make an entry in a folder not their own, judged on the folder itself:
+// by its access control list where it carries one, which the mode's bits (the kernel sets them
+// from the list: the mask as the group's, the others' entry as the others') misread both ways,
+// and by its bits where it carries none. The kernel, asked by the caller making a folder there,
+// answers the same.
+TEST_F(CallerTree, AnEntryIsMadeInAFolderAsItsAccessListOrElseItsBitsSay) {
+    const std::string header = accessListHeader;
+    struct Case {
+        const char* what;
+        mode_t mode;       // as the kernel shows it once the list is set
+        std::string list;  // none: no list
+        bool creatable;
+    } cases[] = {
+        {"no list: the others' bits let in", 0757, "", true},
+        {"no list: the others' bits keep out", 0755, "", false},
+        {"the list opens it to the caller, the others' bits do not", 0770,
+         granting(named(user, 7) + owningGroup(5), 7), true},
+        {"the list opens it to a supplementary group", 0770,
+         granting(owningGroup(5) + namedGroup(extraGroup, 7), 7), true},
+        {"the list lets the caller only read, the others' bits let in", 0777,
+         header + ownerOf(7) + named(user, 5) + owningGroup(7) + maskOf(7) + others(7), false},
+        {"the mask takes writing away, the others' bits let in", 0757,
+         header + ownerOf(7) + named(user, 7) + owningGroup(5) + maskOf(5) + others(7), false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string folder = "f" + std::to_string(i) + "/";
+        make(folder, 0, c.mode);
+        const std::string p = t.path(folder);
+        if (!c.list.empty() &&
+            ::setxattr(p.c_str(), "system.posix_acl_access", c.list.data(), c.list.size(), 0) != 0)
+            GTEST_SKIP() << "no access control lists here: " << strerror(errno);
+        ASSERT_EQ(t.status(folder).st_mode & 07777, c.mode) << c.what;
+        lumora::platform::FileDescriptor fd(::open(p.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        EXPECT_EQ(CallerAccess::couldCreateIn(fd.get(), caller), c.creatable) << c.what;
+        const std::string kernel = lumora::testing::runInChild([&]() -> std::string {
+            if (::setgroups(1, &extraGroup) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+                return "cannot become the caller";
+            const bool made = ::mkdir((p + "/new").c_str(), 0755) == 0;
+            return made == c.creatable ? ""
+                                       : std::string("the kernel says ") + (made ? "yes" : "no");
+        });
+        EXPECT_EQ(kernel, "") << c.what;
     }
 }
 

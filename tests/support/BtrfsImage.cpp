@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <linux/btrfs.h>
-#include <linux/loop.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 
 #include "platform/ChildProcess.h"
 #include "platform/FileDescriptor.h"
+#include "support/LoopDevice.h"
 
 namespace lumora::testing::BtrfsImage {
 namespace {
@@ -47,29 +47,6 @@ std::string makeFileSystem(const std::string& image) {
     return "";
 }
 
-// A loop device showing the image, open in `loop` (it is freed once nothing holds it open), its
-// path in `device`: "" when set up, else why not.
-std::string attach(const std::string& image, FileDescriptor& loop, std::string& device) {
-    FileDescriptor control(::open("/dev/loop-control", O_RDWR | O_CLOEXEC));
-    if (!control) return failed("no loop devices");
-    FileDescriptor file(::open(image.c_str(), O_RDWR | O_CLOEXEC));
-    if (!file) return failed("the image cannot be opened");
-    // Another process may take the free device first: then the next one.
-    for (int tries = 0; tries < 16; ++tries) {
-        const int number = ::ioctl(control.get(), LOOP_CTL_GET_FREE);
-        if (number < 0) return failed("no free loop device");
-        device = "/dev/loop" + std::to_string(number);
-        loop.reset(::open(device.c_str(), O_RDWR | O_CLOEXEC));
-        if (!loop) return failed("no " + device);
-        struct loop_config config {};
-        config.fd = static_cast<__u32>(file.get());
-        config.info.lo_flags = LO_FLAGS_AUTOCLEAR;
-        if (::ioctl(loop.get(), LOOP_CONFIGURE, &config) == 0) return "";
-        if (errno != EBUSY) return failed(device + " cannot show the image");
-    }
-    return "every free loop device was taken meanwhile";
-}
-
 // Makes the subvolume `name` in the folder `folder` by the ioctl `call`, a snapshot of the
 // subvolume open in `source` where it takes one: "" when made, else why not.
 std::string makeIn(const std::string& folder, const std::string& name, unsigned long call,
@@ -90,7 +67,7 @@ std::string mount(const std::string& image, const std::string& mountPoint) {
     if (std::string why = makeFileSystem(image); !why.empty()) return why;
     FileDescriptor loop;
     std::string device;
-    if (std::string why = attach(image, loop, device); !why.empty()) return why;
+    if (std::string why = LoopDevice::attach(image, loop, device); !why.empty()) return why;
     if (::mount(device.c_str(), mountPoint.c_str(), "btrfs", 0, nullptr) != 0)
         return failed("btrfs cannot be mounted");
     return "";

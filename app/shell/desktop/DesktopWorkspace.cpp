@@ -72,14 +72,17 @@ bool openWith(const DesktopOpener& opener, const QUrl& link, std::function<void(
 }  // namespace
 
 DesktopWorkspace::DesktopWorkspace()
-    : DesktopWorkspace(QDBusConnection::sessionBus(), "xdg-open") {}
+    : DesktopWorkspace(QDBusConnection::sessionBus(), "", "xdg-open") {}
 
-DesktopWorkspace::DesktopWorkspace(const QDBusConnection& bus, const std::string& opener)
+DesktopWorkspace::DesktopWorkspace(const QDBusConnection& bus, const std::string& busAddress,
+                                   const std::string& opener)
     : opener_(std::make_unique<DesktopOpener>(QString::fromStdString(opener))),
       revealer_(std::make_unique<FileRevealer>(
-          bus, [opener = *opener_](const QUrl& folder, std::function<void()> failed) {
+          bus,
+          [opener = *opener_](const QUrl& folder, std::function<void()> failed) {
               return openWith(opener, folder, std::move(failed));
-          })) {}
+          },
+          FileRevealer::ownConnection(busAddress))) {}
 
 DesktopWorkspace::~DesktopWorkspace() = default;
 

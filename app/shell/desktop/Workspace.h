@@ -66,8 +66,11 @@ class DesktopWorkspace : public Workspace {
   public:
     // The session bus and xdg-open.
     DesktopWorkspace();
-    // `opener`: the opener program, a name looked up on PATH or a path.
-    DesktopWorkspace(const QDBusConnection& bus, const std::string& opener);
+    // `busAddress`: the D-Bus address of `bus` (empty: the session bus's), for the connections a
+    // reveal of thousands makes of its own; `opener`: the opener program, a name looked up on
+    // PATH or a path.
+    DesktopWorkspace(const QDBusConnection& bus, const std::string& busAddress,
+                     const std::string& opener);
     ~DesktopWorkspace() override;
     std::vector<platform::RunningApplication> runningApplications() const override;
     bool quit(const platform::RunningApplication& app, bool force) override;

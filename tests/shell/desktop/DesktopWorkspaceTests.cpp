@@ -18,7 +18,7 @@ using lumora::testing::TempTree;
 TEST_F(PrivateBus, WhatTheOpenerFailsToOpenIsSaid) {
     TempTree tree;
     const std::string opener = tree.tool("opener", "printf '%s' \"$1\" > \"${0%/*}/link\"; exit 3");
-    DesktopWorkspace desktop(connect("workspace.client"), opener);
+    DesktopWorkspace desktop(connect("workspace.client"), address.toStdString(), opener);
     struct Case {
         const char* what;
         std::function<bool(std::function<void()> failed)> ask;

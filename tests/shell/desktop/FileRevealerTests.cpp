@@ -3,6 +3,7 @@
 // takes the call.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
@@ -11,6 +12,16 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "PrivateBus.h"
 #include "app/shell/desktop/FileRevealer.h"
 
@@ -18,6 +29,8 @@ namespace {
 
 using namespace lumora::app;
 using lumora::app::testing::PrivateBus;
+
+const QString noBus = QStringLiteral("unix:path=/nonexistent/bus");
 
 TEST(FileRevealer, ItemsAsURIsAndTheirCommonParent) {
     EXPECT_EQ(reveal::itemURIs({"/a/b c.txt", "/a/#1 %.log", "/a/b c.txt", "/a/Д"}),
@@ -62,8 +75,9 @@ TEST_F(PrivateBus, AWholeSelectionIsOneShowItemsCall) {
         leaves.push_back("/Users/u/Library/Caches/app " + std::to_string(i % 7) + "/f" +
                          std::to_string(i));
     int opened = 0;
-    FileRevealer revealer(connect("revealer.client"),
-                          [&](const QUrl&, auto) { return ++opened, true; });
+    FileRevealer revealer(
+        connect("revealer.client"), [&](const QUrl&, auto) { return ++opened, true; },
+        FileRevealer::ownConnection(address.toStdString()));
     EXPECT_TRUE(revealer.reveal(leaves));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fileManager.calls.isEmpty(); }, 30'000));
     QTest::qWait(100);
@@ -77,10 +91,13 @@ TEST_F(PrivateBus, AWholeSelectionIsOneShowItemsCall) {
 TEST_F(PrivateBus, WithoutAFileManagerTheCommonParentOpensOnce) {
     std::vector<QUrl> opened;
     int failures = 0;
-    FileRevealer revealer(connect("revealer.client"), [&](const QUrl& folder, auto) {
-        opened.push_back(folder);
-        return true;
-    });
+    FileRevealer revealer(
+        connect("revealer.client"),
+        [&](const QUrl& folder, auto) {
+            opened.push_back(folder);
+            return true;
+        },
+        FileRevealer::ownConnection(address.toStdString()));
     EXPECT_TRUE(revealer.reveal({"/Users/u/Library/Caches/a/1", "/Users/u/Library/Caches/b/2",
                                  "/Users/u/Library/Caches/b/3"},
                                 [&] { ++failures; }));
@@ -95,8 +112,9 @@ TEST_F(PrivateBus, WithoutAFileManagerTheCommonParentOpensOnce) {
 TEST_F(PrivateBus, WithoutAFileManagerAFolderThatDoesNotOpenIsSaid) {
     int opens = 0;
     int failures = 0;
-    FileRevealer revealer(connect("revealer.client"),
-                          [&](const QUrl&, auto) { return ++opens, false; });
+    FileRevealer revealer(
+        connect("revealer.client"), [&](const QUrl&, auto) { return ++opens, false; },
+        FileRevealer::ownConnection(address.toStdString()));
     EXPECT_TRUE(revealer.reveal({"/home/ann/Movies/a.mov"}, [&] { ++failures; }));
     EXPECT_EQ(failures, 0);  // not before the bus answers
     ASSERT_TRUE(QTest::qWaitFor([&] { return failures > 0; }, 30'000));
@@ -118,8 +136,9 @@ TEST_F(PrivateBus, AWholeLargeSelectionIsOneShowItemsCallMadeOffTheGuiThread) {
     for (int i = 0; i < 5000; ++i) leaves.push_back("/home/u/wide/f" + std::to_string(i));
     leaves.push_back("/home/u/wide/f0");
     int opened = 0;
-    FileRevealer revealer(connect("revealer.client"),
-                          [&](const QUrl&, auto) { return ++opened, true; });
+    FileRevealer revealer(
+        connect("revealer.client"), [&](const QUrl&, auto) { return ++opened, true; },
+        FileRevealer::ownConnection(address.toStdString()));
     EXPECT_TRUE(revealer.reveal(leaves));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fileManager.calls.isEmpty(); }, 60'000));
     QTest::qWait(100);
@@ -139,13 +158,14 @@ TEST(FileRevealer, WithoutABusALargeSelectionOpensItsCommonParentLater) {
         int failures = 0;
         bool onTheGuiThread = true;
         FileRevealer revealer(
-            QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "revealer.none"),
+            QDBusConnection::connectToBus(noBus, "revealer.none"),
             [&](const QUrl& folder, auto) {
                 onTheGuiThread = onTheGuiThread &&
                                  QThread::currentThread() == QCoreApplication::instance()->thread();
                 opened.push_back(folder);
                 return opens;
-            });
+            },
+            FileRevealer::ownConnection(noBus.toStdString()));
         std::vector<std::string> leaves;
         for (int i = 0; i < 5000; ++i) leaves.push_back("/a/b/" + std::to_string(i) + "/c");
         EXPECT_TRUE(revealer.reveal(leaves, [&] { ++failures; }));
@@ -159,14 +179,84 @@ TEST(FileRevealer, WithoutABusALargeSelectionOpensItsCommonParentLater) {
     }
 }
 
+// Waits, bounded, for what another thread does; what that thread did before is then seen.
+bool waitUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return true;
+}
+
+// Where a selection's call stands: the sender entered, and let go on by the test.
+struct Gate {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+};
+
+// A selection of thousands whose thread outlives its revealer: held before its call is sent, or
+// done with its answer waiting on the event loop, when the revealer goes with what it was given.
+// What the thread then answers is dropped: neither the folder's opener nor `failed` runs.
+TEST(FileRevealer, ALargeSelectionsAnswerAfterItsRevealerIsGoneIsDropped) {
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held before sending" : "its answer waiting");
+        auto gate = std::make_shared<Gate>();
+        // Held by each copy of the sender: the revealer's, and the thread's until it ends.
+        auto copies = std::make_shared<int>();
+        const std::weak_ptr<int> senders = copies;
+        auto ran = std::make_shared<int>(0);
+        auto revealer = std::make_unique<FileRevealer>(
+            QDBusConnection::connectToBus(noBus, "revealer.none"),
+            [ran](const QUrl&, auto) { return ++*ran, true; },
+            [gate, copies, held](const QStringList&) {
+                std::unique_lock hold(gate->lock);
+                gate->entered = true;
+                gate->changed.notify_all();
+                if (held)
+                    gate->changed.wait_for(hold, std::chrono::seconds(60),
+                                           [&] { return gate->released; });
+                return false;  // nothing took it: the folder is to be opened
+            });
+        copies.reset();
+        std::vector<std::string> leaves;
+        for (int i = 0; i < 5000; ++i) leaves.push_back("/a/b/" + std::to_string(i));
+        ASSERT_TRUE(revealer->reveal(std::move(leaves), [ran] { ++*ran; }));
+        if (held) {
+            ASSERT_TRUE(waitUntil([&] {
+                std::lock_guard seen(gate->lock);
+                return gate->entered;
+            }));
+            revealer.reset();
+            {
+                std::lock_guard release(gate->lock);
+                gate->released = true;
+            }
+            gate->changed.notify_all();
+            ASSERT_TRUE(waitUntil([&] { return senders.expired(); }));  // the thread ended
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return senders.use_count() == 1; }));  // the thread ended
+            revealer.reset();
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(*ran, 0);
+        QDBusConnection::disconnectFromBus("revealer.none");
+    }
+}
+
 TEST(FileRevealer, WithoutABusTheCommonParentOpensAtOnce) {
     std::vector<QUrl> opened;
     FileRevealer revealer(
-        QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "revealer.none"),
+        QDBusConnection::connectToBus(noBus, "revealer.none"),
         [&](const QUrl& folder, auto) {
             opened.push_back(folder);
             return false;
-        });
+        },
+        FileRevealer::ownConnection(noBus.toStdString()));
     EXPECT_FALSE(revealer.reveal({"/a/b/c", "/a/b/d"}));  // the folder did not open either
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl::fromLocalFile("/a/b")}));
     QDBusConnection::disconnectFromBus("revealer.none");

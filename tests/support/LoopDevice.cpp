@@ -1,0 +1,43 @@
+#include "support/LoopDevice.h"
+
+#include <fcntl.h>
+#include <linux/loop.h>
+#include <sys/ioctl.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace lumora::testing::LoopDevice {
+
+using platform::FileDescriptor;
+
+namespace {
+
+std::string failed(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+std::string attach(const std::string& image, FileDescriptor& loop, std::string& device) {
+    FileDescriptor control(::open("/dev/loop-control", O_RDWR | O_CLOEXEC));
+    if (!control) return failed("no loop devices");
+    FileDescriptor file(::open(image.c_str(), O_RDWR | O_CLOEXEC));
+    if (!file) return failed("the image cannot be opened");
+    // Another process may take the free device first: then the next one.
+    for (int tries = 0; tries < 16; ++tries) {
+        const int number = ::ioctl(control.get(), LOOP_CTL_GET_FREE);
+        if (number < 0) return failed("no free loop device");
+        device = "/dev/loop" + std::to_string(number);
+        loop.reset(::open(device.c_str(), O_RDWR | O_CLOEXEC));
+        if (!loop) return failed("no " + device);
+        struct loop_config config {};
+        config.fd = static_cast<__u32>(file.get());
+        config.info.lo_flags = LO_FLAGS_AUTOCLEAR;
+        if (::ioctl(loop.get(), LOOP_CONFIGURE, &config) == 0) return "";
+        if (errno != EBUSY) return failed(device + " cannot show the image");
+    }
+    return "every free loop device was taken meanwhile";
+}
+
+}  // namespace lumora::testing::LoopDevice
