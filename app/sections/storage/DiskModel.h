@@ -452,9 +452,11 @@ class DiskModel : public SectionModel {
                                                   const RouteOf& routeOf,
                                                   const HelperTakes& helperTakes,
                                                   std::vector<std::size_t>& unjudged);
-    // Runs the removal of the prepared items off the GUI thread, then finishes it.
+    // Runs the removal of the prepared items, confirmed in `folderPath`, off the GUI thread, then
+    // finishes it.
     void runRemoval(std::shared_ptr<engine::Cleaner> cleaner, std::vector<PreparedItem> items,
-                    std::vector<std::size_t> unjudged, engine::RemovalMode mode);
+                    std::vector<std::size_t> unjudged, engine::RemovalMode mode,
+                    const std::string& folderPath);
     // A large removal: its items prepared off the GUI thread from what is known now.
     void runLargeRemoval(std::shared_ptr<engine::Cleaner> cleaner, engine::RemovalMode mode);
     // The listing, the sizes and the selection without what a removal took: worked out from

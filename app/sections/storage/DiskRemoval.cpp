@@ -297,7 +297,7 @@ void DiskModel::deleteItems() {
         unjudged);
     setConfirming(false);
     setPendingDeletion({});
-    runRemoval(std::move(cleaner), std::move(items), std::move(unjudged), mode);
+    runRemoval(std::move(cleaner), std::move(items), std::move(unjudged), mode, folder_);
 }
 
 void DiskModel::runLargeRemoval(std::shared_ptr<engine::Cleaner> cleaner,
@@ -307,11 +307,12 @@ void DiskModel::runLargeRemoval(std::shared_ptr<engine::Cleaner> cleaner,
     auto volume = currentVolume();
     const bool routed = resolvedFolder_ && (!volume || !volume->isReadOnly);
     Entries chosen = pendingDeletion_;
+    const std::string folderPath = folder_;
     setConfirming(false);
     setPendingDeletion({});
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
-    dispatcher.background([this, life, cleaner = std::move(cleaner), mode, routed,
+    dispatcher.background([this, life, cleaner = std::move(cleaner), mode, routed, folderPath,
                            chosen = std::move(chosen), known = routes_, answered = throughHelper_,
                            judged = judged_, learnt = listingRoutes_, index = index_,
                            listing = entries_, cache = cache_, removals = services_.removals,
@@ -351,23 +352,22 @@ void DiskModel::runLargeRemoval(std::shared_ptr<engine::Cleaner> cleaner,
         known = {};
         answered = {};
         dispatcher.main([this, life, cleaner = std::move(cleaner), items = std::move(items),
-                         unjudged = std::move(unjudged), mode, judged = std::move(judged),
-                         learnt = std::move(learnt), index = std::move(index),
-                         listing = std::move(listing)]() mutable {
+                         unjudged = std::move(unjudged), mode, folderPath,
+                         judged = std::move(judged), learnt = std::move(learnt),
+                         index = std::move(index), listing = std::move(listing)]() mutable {
+            if (!life.lock()) return;
             discard(std::move(judged));
             discard(std::move(learnt));
             discard(std::move(index));
             discard(std::move(listing));
-            if (life.lock())
-                runRemoval(std::move(cleaner), std::move(items), std::move(unjudged), mode);
+            runRemoval(std::move(cleaner), std::move(items), std::move(unjudged), mode, folderPath);
         });
     });
 }
 
 void DiskModel::runRemoval(std::shared_ptr<engine::Cleaner> cleaner,
                            std::vector<PreparedItem> items, std::vector<std::size_t> unjudged,
-                           engine::RemovalMode mode) {
-    const std::string folderPath = folder_;
+                           engine::RemovalMode mode, const std::string& folderPath) {
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, cleaner, clean = services_.clean,
