@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/ChildProcess.h"
 #include "platform/FileDescriptor.h"
 #include "support/LoopDevice.h"
 
@@ -23,28 +22,6 @@ constexpr off_t imageBytes = 16 << 20;
 
 std::string failed(const std::string& what) {
     return what + ": " + std::strerror(errno);
-}
-
-std::string mkfsProgram() {
-    for (const char* at : {"/usr/sbin/mkfs.btrfs", "/sbin/mkfs.btrfs", "/usr/bin/mkfs.btrfs"})
-        if (::access(at, X_OK) == 0) return at;
-    return {};
-}
-
-std::string makeFileSystem(const std::string& image) {
-    const std::string mkfs = mkfsProgram();
-    if (mkfs.empty()) return "no mkfs.btrfs (btrfs-progs) to make a btrfs image";
-    {
-        FileDescriptor file(::open(image.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-        if (!file || ::ftruncate(file.get(), imageBytes) != 0) return failed("no image file");
-    }
-    platform::ChildProcess::Request request{
-        mkfs, {"-q", "-f", "--mixed", image}, platform::ChildProcess::ErrorOutput::merge};
-    request.timeout = std::chrono::seconds(60);
-    std::optional<platform::ChildProcess::Result> made = platform::ChildProcess::run(request);
-    if (!made) return "mkfs.btrfs cannot be started";
-    if (made->status != 0) return "mkfs.btrfs failed: " + made->output;
-    return "";
 }
 
 // Makes the subvolume `name` in the folder `folder` by the ioctl `call`, a snapshot of the
@@ -64,7 +41,10 @@ std::string makeIn(const std::string& folder, const std::string& name, unsigned 
 }  // namespace
 
 std::string mount(const std::string& image, const std::string& mountPoint) {
-    if (std::string why = makeFileSystem(image); !why.empty()) return why;
+    if (std::string why =
+            LoopDevice::makeImage(image, imageBytes, "btrfs", {"-q", "-f", "--mixed"});
+        !why.empty())
+        return why;
     FileDescriptor loop;
     std::string device;
     if (std::string why = LoopDevice::attach(image, loop, device); !why.empty()) return why;

@@ -4,11 +4,19 @@
 // the child ends. Needs root and the kernel's loop devices.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
+#include <vector>
 
 #include "platform/FileDescriptor.h"
 
 namespace lumora::testing::LoopDevice {
+
+// Makes `image` (made, or overwritten) a sparse file of `bytes` holding a file system of `type`,
+// made by mkfs.<type> with `options` before the image's path: "" when made, else why not.
+std::string makeImage(const std::string& image, off_t bytes, const std::string& type,
+                      const std::vector<std::string>& options);
 
 // Shows the file `image` through a free loop device, held open in `loop`, its path in `device`:
 // "" when set up, else why not.
