@@ -2761,6 +2761,14 @@ std::vector<std::string> runTogether(const std::vector<std::function<std::string
     return answers;
 }
 
+// A FUSE stick at "stick" of `t` showing every file as the user's with mode 0755; false, with
+// the stick's error, where it cannot be made.
+bool madeStick(const TempTree& t, std::optional<FuseStick>& stick) {
+    stick.emplace(t.folder("stick"), user, group, FuseStick::Renames::plain,
+                  FuseStick::Modes::shown0755);
+    return stick->error().empty();
+}
+
 // Two movers of one Trash at once, as the application and its replacement launch run side by side,
 // or the application and the helper on a stick: each one's recovery meets the other's staging
 // folders, also one just made and not yet locked, and every move of both lands in "files".
@@ -2781,11 +2789,7 @@ TEST(AnchoredFilesMove, TwoMoversOfOneTrashAtOnceRefuseNoMove) {
         ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
         const std::string home = makeHome(t);
         std::optional<FuseStick> stick;
-        if (c.stick) {
-            stick.emplace(t.folder("stick"), user, group, FuseStick::Renames::plain,
-                          FuseStick::Modes::shown0755);
-            if (!stick->error().empty()) GTEST_SKIP() << stick->error();
-        }
+        if (c.stick && !madeStick(t, stick)) GTEST_SKIP() << stick->error();
         const std::string base = c.stick ? "stick/" : "";
         const std::string trash = c.stick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
         for (const std::string mover : {"first", "second"}) {
@@ -2855,11 +2859,7 @@ TEST(AnchoredFilesInterruptedMove, ARecoveryLeavesAStagingFolderItsLiveMakerHasN
         ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
         const std::string home = makeHome(t);
         std::optional<FuseStick> stick;
-        if (c.stick) {
-            stick.emplace(t.folder("stick"), user, group, FuseStick::Renames::plain,
-                          FuseStick::Modes::shown0755);
-            if (!stick->error().empty()) GTEST_SKIP() << stick->error();
-        }
+        if (c.stick && !madeStick(t, stick)) GTEST_SKIP() << stick->error();
         const std::string dir = c.stick ? "stick/dir" : "dir";
         const std::string trash = c.stick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
         ASSERT_EQ(::chown(t.folder(dir).c_str(), user, group), 0);
