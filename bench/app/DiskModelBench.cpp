@@ -16,6 +16,8 @@
 //   and "Удалить" chosen, and Enter, each until the file manager or the confirm is asked
 //   a refresh after ten entries were deleted and one created from outside, with every entry
 //   selected and with one row, until the rows show the change
+//   every entry removed to the Trash where none can be had: from the confirm until every item
+//   is offered for good; then a click, a Ctrl+click and select all, until the bar reads them
 //   every entry removed: the confirm until the move is under way, and its end until the rows
 //   and the bar show it
 //
@@ -202,8 +204,20 @@ int main(int argc, char** argv) {
                          {},
                          {},
                          systemVolumeReader()};
-    env.sections[AppSection::disk] = [](AppModel& app) {
-        return std::make_unique<DiskModel>(app, DiskServices::system());
+    // While set, the cleaner finds no Trash for any item, as on a disk where none can be made.
+    bool noTrash = false;
+    env.sections[AppSection::disk] = [&noTrash](AppModel& app) {
+        DiskServices services = DiskServices::system();
+        services.clean = [&noTrash, clean = services.clean](
+                             const engine::Cleaner& cleaner,
+                             const std::vector<engine::CleanTarget>& targets) {
+            if (!noTrash) return clean(cleaner, targets);
+            engine::CleanReport report;
+            for (const engine::CleanTarget& t : targets)
+                report.failures.push_back({t.url, "no Trash", engine::FailureKind::noTrash});
+            return report;
+        };
+        return std::make_unique<DiskModel>(app, std::move(services));
     };
     engine::Database::Contents contents;
     AppModel app(std::make_shared<const engine::Database>(std::move(contents)), std::move(env));
@@ -563,7 +577,67 @@ int main(int argc, char** argv) {
                 stretches.longest, stretches.what.c_str());
         }
 
-        // 10. A removal of every entry: the confirm's button until the move is under way, then
+        // 10. A removal of every entry to the Trash where none can be had: every item fails for
+        // want of one, and the end offers them all for good. Then, with the offer put off, a
+        // click, a Ctrl+click and select all, each until the bar reads it.
+        {
+            screen.selectAll();
+            ok &= runUntil([&] { return screen.removeEnabled() && !model.selecting(); });
+            const std::int64_t refused = model.selectionCount();
+            screen.removeSelection();
+            ok &= runUntil([&] { return model.confirming(); });
+            noTrash = true;
+            stretches = {};
+            start = Clock::now();
+            stretches.time("confirm()", [&] {
+                sheet.confirm();
+                readBar();
+                readSheet();
+            });
+            ok &= runUntil([&] {
+                return model.confirming() &&
+                       std::int64_t(model.pendingDeletion().size()) == refused &&
+                       model.pendingMode() == engine::RemovalMode::deletion;
+            });
+            noTrash = false;
+            std::printf(
+                "end of a removal the Trash refused of %lld: offered for good %.1f ms after the "
+                "confirm (%s); longest GUI-thread stretch %.2f ms (%s)   target 50 ms\n",
+                static_cast<long long>(refused), msSince(start),
+                sheet.title().toStdString().c_str(), stretches.longest, stretches.what.c_str());
+            sheet.cancel();
+            ok &= runUntil([&] { return !model.confirming(); });
+            const QString first = QString::fromStdString(model.rows()[1].entry.path);
+            const QString second = QString::fromStdString(model.rows()[2].entry.path);
+            stretches = {};
+            start = Clock::now();
+            stretches.time("clickRow()", [&] {
+                screen.clickRow(first, Qt::NoModifier);
+                readBar();
+            });
+            ok &= runUntil([&] { return model.selectionCount() == 1 && screen.removeEnabled(); });
+            stretches.time("clickRow(Ctrl)", [&] {
+                screen.clickRow(second, Qt::ControlModifier);
+                readBar();
+            });
+            ok &= runUntil([&] { return model.selectionCount() == 2 && screen.removeEnabled(); });
+            stretches.time("selectAll()", [&] {
+                screen.selectAll();
+                readBar();
+            });
+            ok &= runUntil([&] {
+                return model.selectionCount() == refused && screen.removeEnabled() &&
+                       !model.selecting();
+            });
+            std::printf(
+                "click after an offer for good of %lld: a click, a Ctrl+click and select all "
+                "%.1f ms (%s); longest GUI-thread stretch %.2f ms (%s)   target 50 ms\n",
+                static_cast<long long>(refused), msSince(start),
+                screen.removeTitle().toStdString().c_str(), stretches.longest,
+                stretches.what.c_str());
+        }
+
+        // 11. A removal of every entry: the confirm's button until the move is under way, then
         // the move's end until the rows and the bar show it. For good: moving so many into the
         // Trash takes minutes, and what the window does at its end is the same.
         app.setOtherRemoval(engine::RemovalMode::deletion);

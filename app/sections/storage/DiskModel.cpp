@@ -112,6 +112,7 @@ bool DiskModel::replacePending(Entries entries) {
     if (!large && *entries == *pendingDeletion_) return false;
     discard(std::exchange(pendingDeletion_, std::move(entries)));
     ++pendingVersion_;  // whatever reads them next reads them tallied afresh
+    pendingForGood_ = false;
     return true;
 }
 

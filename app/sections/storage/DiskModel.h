@@ -132,7 +132,12 @@ class DiskModel : public SectionModel {
         std::vector<std::string> holding;  // the folders that held what went
         std::vector<FailureCount> failures;
         std::set<std::string> forGood;  // what only a removal for good takes
+        // The folders it changed beside its items (a Trash that took them, the records' folder of
+        // a Trash they left): their totals and those above them are no longer known.
+        std::vector<std::string> changedBeside;
     };
+    // Plain paths; shared unchanged once made, so a tally off the GUI thread reads it as it is.
+    using ForGoodOnly = std::shared_ptr<const std::set<std::string>>;
 
     static constexpr std::size_t inlineComposition = 3000;
     // A tally of more items than this is made off the GUI thread, where the routes of the whole
@@ -335,15 +340,10 @@ class DiskModel : public SectionModel {
     static std::vector<std::string> trashesTaking(const engine::CleanReport& report,
                                                   engine::RemovalMode mode, const std::string& home,
                                                   const std::string& dataHome);
-    // The folders a removal changed beside the items it removed (the Trash folders it moved items
-    // into, the records' folders of a Trash it deleted items from), and every folder above them,
-    // measured again.
-    void measureAgain(const std::vector<std::string>& folders);
-    // Items the Trash could not take (only a removal for good can): remembered, and offered at
-    // once for deletion for good through the confirm panel while their folder is shown.
-    void offerForGood(const std::set<std::string>& paths, std::vector<engine::DiskEntry> offered,
-                      const std::string& folderPath);
-    void forgetForGoodOnly(const std::string& path);
+    // Items the Trash could not take (only a removal for good can), as the listing holds them,
+    // remembered with the removal's end: offered at once for deletion for good through the
+    // confirm panel while their folder is shown.
+    void offerForGood(std::vector<engine::DiskEntry> offered, const std::string& folderPath);
 
     // What the shell reads of every section.
     QUrl view() const override;
@@ -463,7 +463,11 @@ class DiskModel : public SectionModel {
     // them as they are when asked, and taken while they still are.
     struct Settled;
     static Settled settledOf(const RemovalEnd& end, bool prunes, engine::DiskSizeCache cache,
-                             Entries entries, std::shared_ptr<const SelectedPaths> selection);
+                             Entries entries, std::shared_ptr<const SelectedPaths> selection,
+                             ForGoodOnly forGoodOnly);
+    // What only a removal for good takes once the end is in: what it removed no longer, what it
+    // found only a removal for good takes too. The same set when nothing changes.
+    static ForGoodOnly forGoodAfter(const RemovalEnd& end, ForGoodOnly before);
     // What only a removal for good takes, to offer, when settled at once.
     std::optional<std::vector<engine::DiskEntry>> settle(std::shared_ptr<const RemovalEnd> end,
                                                          const std::string& folderPath);
@@ -584,7 +588,10 @@ class DiskModel : public SectionModel {
     std::shared_ptr<const std::vector<engine::DiskEntry>> pendingDeletion_ =
         std::make_shared<const std::vector<engine::DiskEntry>>();
     std::optional<engine::StorageZone> pendingZone_;
-    std::set<std::string> forGoodOnly_;  // plain paths
+    ForGoodOnly forGoodOnly_ = std::make_shared<const std::set<std::string>>();
+    // The items awaiting confirmation are an offer for good: each only a removal for good takes,
+    // known before their tally is made.
+    bool pendingForGood_ = false;
     int sizeEpoch_ = 0;
     std::string rowsFolder_;
     // What `rows_` were composed from: the same listing and filter give the same rows.

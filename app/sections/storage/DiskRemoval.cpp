@@ -233,6 +233,7 @@ void DiskModel::cancelConfirm() {
 }
 
 engine::RemovalMode DiskModel::pendingMode() {
+    if (pendingForGood_) return engine::RemovalMode::deletion;
     const Tally& t = pendingTally();
     if (t.found > 0 && t.forGoodOnly == t.found) return engine::RemovalMode::deletion;
     return modeFor(pendingZone_);
@@ -243,7 +244,7 @@ engine::RemovalMode DiskModel::modeOf(const std::vector<engine::DiskEntry>& entr
     const bool forGoodOnly =
         !entries.empty() &&
         std::all_of(entries.begin(), entries.end(), [this](const engine::DiskEntry& e) {
-            return forGoodOnly_.contains(path::plain(e.path));
+            return forGoodOnly_->contains(path::plain(e.path));
         });
     return forGoodOnly ? engine::RemovalMode::deletion : modeFor(zone);
 }
@@ -385,18 +386,19 @@ void DiskModel::runRemoval(std::shared_ptr<engine::Cleaner> cleaner,
         if (mode == engine::RemovalMode::deletion)
             for (std::string& records : forgetTrashInfo(report->removed, home, dataHome))
                 changed.push_back(std::move(records));
-        auto end = std::make_shared<const RemovalEnd>(endOf(*report, items, mode));
-        items = {};
-        dispatcher.main([this, life, cleaner, report, end = std::move(end), folderPath, mode,
-                         changed = std::move(changed)]() mutable {
-            cleaner.reset();  // released on the GUI thread
-            if (!life.lock()) return;
-            finishRemoval(*report, end, folderPath, mode);
-            measureAgain(changed);
-            // A large report is let go of off the GUI thread.
-            discard(std::move(report));
-            discard(std::move(end));
-        });
+        RemovalEnd ended = endOf(*report, items, mode);
+        ended.changedBeside = std::move(changed);
+        auto end = std::make_shared<const RemovalEnd>(std::move(ended));
+        std::vector<PreparedItem>().swap(items);
+        dispatcher.main(
+            [this, life, cleaner, report, end = std::move(end), folderPath, mode]() mutable {
+                cleaner.reset();  // released on the GUI thread
+                if (!life.lock()) return;
+                finishRemoval(*report, end, folderPath, mode);
+                // A large report is let go of off the GUI thread.
+                discard(std::move(report));
+                discard(std::move(end));
+            });
     });
 }
 
@@ -431,18 +433,6 @@ std::vector<std::string> DiskModel::forgetTrashInfo(const std::vector<std::strin
     return {changed.begin(), changed.end()};
 }
 
-void DiskModel::measureAgain(const std::vector<std::string>& folders) {
-    // A Trash that took items holds more than was measured, a Trash's records' folder less, and
-    // so does every folder above them: those totals are dropped, and the rows shown that held
-    // them measured afresh.
-    bool shown = false;
-    for (const std::string& folder : folders) {
-        cache_.forget(folder);
-        shown = shown || (folder != folder_ && path::isAtOrInside(folder, folder_));
-    }
-    if (shown) remeasure();
-}
-
 void DiskModel::remeasure() {
     rebuild();
     if (!active_) return;
@@ -450,20 +440,12 @@ void DiskModel::remeasure() {
     startMeasuring(0, true);
 }
 
-void DiskModel::forgetForGoodOnly(const std::string& p) {
-    if (forGoodOnly_.erase(path::plain(p))) ++routesVersion_;
-}
-
-void DiskModel::offerForGood(const std::set<std::string>& paths,
-                             std::vector<engine::DiskEntry> offered,
+void DiskModel::offerForGood(std::vector<engine::DiskEntry> offered,
                              const std::string& folderPath) {
-    if (paths.empty()) return;
-    forGoodOnly_.insert(paths.begin(), paths.end());
-    ++routesVersion_;
-    emit pendingChanged();  // the selection bar names the removal for good
     // Shown only where the items still are, and never over a panel the user opened meanwhile.
     if (folder_ != folderPath || confirming_ || offered.empty()) return;
     replacePending(std::make_shared<const std::vector<engine::DiskEntry>>(std::move(offered)));
+    pendingForGood_ = true;
     pendingZone_ = zoneOf(folder_);
     emit pendingChanged();
     // Judged again for good: what the Trash would have taken whole must now be emptied.

@@ -23,6 +23,7 @@ struct DiskModel::Settled {
     Entries entries;
     std::shared_ptr<const SelectedPaths> selection;
     std::uint64_t cacheVersion = 0;
+    ForGoodOnly forGoodBefore;
 
     engine::DiskSizeCache cache;
     // The listing without the items gone; none where it keeps them all.
@@ -33,6 +34,8 @@ struct DiskModel::Settled {
     std::vector<std::string> unselected;
     // What only a removal for good takes, as the listing holds it.
     std::vector<engine::DiskEntry> offered;
+    // What only a removal for good takes from now on; none where that stays as it was.
+    ForGoodOnly forGoodOnly;
 };
 
 DiskModel::RemovalEnd DiskModel::endOf(const engine::CleanReport& report,
@@ -75,10 +78,6 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
                               std::shared_ptr<const RemovalEnd> end, const std::string& folderPath,
                               engine::RemovalMode mode) {
     play(SoundCue::trash);
-    // Items removed are no longer offered for good.
-    const std::size_t offered = forGoodOnly_.size();
-    std::erase_if(forGoodOnly_, [&](const std::string& p) { return end->removed.contains(p); });
-    if (forGoodOnly_.size() != offered) ++routesVersion_;
     std::optional<std::vector<engine::DiskEntry>> offer = settle(end, folderPath);
     // An item that changed since it was listed stays: its row is listed again, as it is now.
     if (!end->changed.empty() && folder_ == folderPath) list(folder_, std::nullopt, true);
@@ -104,17 +103,35 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
         counts.failures = end->failures;
     }
     app_.showToast(removalCountsText(counts).toStdString(), removalToastKind(counts), end->holding);
-    if (offer) offerForGood(end->forGood, std::move(*offer), folderPath);
+    if (offer) offerForGood(std::move(*offer), folderPath);
+}
+
+DiskModel::ForGoodOnly DiskModel::forGoodAfter(const RemovalEnd& end, ForGoodOnly before) {
+    // Items removed are no longer offered for good.
+    const bool removes = std::any_of(before->begin(), before->end(),
+                                     [&](const std::string& p) { return end.removed.contains(p); });
+    if (!removes &&
+        std::includes(before->begin(), before->end(), end.forGood.begin(), end.forGood.end()))
+        return before;
+    auto after = std::make_shared<std::set<std::string>>(end.forGood);
+    for (const std::string& p : *before)
+        if (!end.removed.contains(p)) after->emplace_hint(after->end(), p);
+    return after;
 }
 
 DiskModel::Settled DiskModel::settledOf(const RemovalEnd& end, bool prunes,
                                         engine::DiskSizeCache cache, Entries entries,
-                                        std::shared_ptr<const SelectedPaths> selection) {
+                                        std::shared_ptr<const SelectedPaths> selection,
+                                        ForGoodOnly forGoodOnly) {
     Settled s;
     s.cacheVersion = cache.version();
     cache.remove(end.freed);
     cache.forget(end.forgotten);
+    cache.forget(end.changedBeside);
     s.cache = std::move(cache);
+    if (ForGoodOnly after = forGoodAfter(end, forGoodOnly); after != forGoodOnly)
+        s.forGoodOnly = std::move(after);
+    s.forGoodBefore = std::move(forGoodOnly);
     // What the removal took leaves the listing of its folder, and the selection; what changed
     // since it was listed is not what the user chose: it is no longer selected.
     std::vector<std::string> unselected;
@@ -157,12 +174,13 @@ DiskModel::Settled DiskModel::settledOf(const RemovalEnd& end, bool prunes,
 std::optional<std::vector<engine::DiskEntry>> DiskModel::settle(
     std::shared_ptr<const RemovalEnd> end, const std::string& folderPath) {
     const bool prunes = folder_ == folderPath;
-    const bool large = end->pruned.size() + end->forgotten.size() > inlineComposition ||
-                       end->forGood.size() > inlineComposition ||
-                       entries_->size() > inlineComposition ||
-                       selection_->held() > inlineComposition;
+    const bool large =
+        end->pruned.size() + end->forgotten.size() > inlineComposition ||
+        end->forGood.size() > inlineComposition || end->removed.size() > inlineComposition ||
+        forGoodOnly_->size() > inlineComposition || entries_->size() > inlineComposition ||
+        selection_->held() > inlineComposition;
     if (!large) {
-        Settled s = settledOf(*end, prunes, cache_, entries_, selection_);
+        Settled s = settledOf(*end, prunes, cache_, entries_, selection_, forGoodOnly_);
         takeSettled(s, *end, folderPath);
         return std::move(s.offered);
     }
@@ -172,19 +190,23 @@ std::optional<std::vector<engine::DiskEntry>> DiskModel::settle(
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, end = std::move(end), folderPath, prunes, cache = cache_,
-                           entries = entries_, selection = selection_, &dispatcher]() mutable {
-        auto s = std::make_shared<Settled>(
-            settledOf(*end, prunes, std::move(cache), std::move(entries), std::move(selection)));
+                           entries = entries_, selection = selection_, forGoodOnly = forGoodOnly_,
+                           &dispatcher]() mutable {
+        auto s =
+            std::make_shared<Settled>(settledOf(*end, prunes, std::move(cache), std::move(entries),
+                                                std::move(selection), std::move(forGoodOnly)));
         dispatcher.main([this, life, end = std::move(end), folderPath, s]() mutable {
             if (!life.lock()) return;
             --settling_;
-            // Worked out from what is no longer shown: again, from what is.
+            // Worked out from what is no longer shown: again, from what is; settled at once, it
+            // offers what only a removal for good takes as one worked out here does.
             if (s->entries != entries_ || s->selection != selection_ ||
-                s->cacheVersion != cache_.version()) {
-                settle(end, folderPath);
+                s->cacheVersion != cache_.version() || s->forGoodBefore != forGoodOnly_) {
+                if (auto offer = settle(end, folderPath))
+                    offerForGood(std::move(*offer), folderPath);
             } else {
                 takeSettled(*s, *end, folderPath);
-                offerForGood(end->forGood, std::move(s->offered), folderPath);
+                offerForGood(std::move(s->offered), folderPath);
             }
             if (settling_ == 0) flushArrived();
             discard(std::move(s));
@@ -196,16 +218,24 @@ std::optional<std::vector<engine::DiskEntry>> DiskModel::settle(
 
 void DiskModel::takeSettled(Settled& s, const RemovalEnd& end, const std::string& folderPath) {
     cache_ = std::move(s.cache);
+    if (s.forGoodOnly) {
+        discard(std::exchange(forGoodOnly_, std::move(s.forGoodOnly)));
+        ++routesVersion_;
+        emit pendingChanged();  // the selection bar names the removal for good
+    }
     if (s.kept) setEntries(std::move(s.kept), std::move(s.index));
     if (s.keptSelection) replaceSelection(*s.keptSelection, std::move(s.unselected));
     discard(std::move(s.keptSelection));
     discard(std::move(s.entries));
     discard(std::move(s.selection));
-    if (folder_ != folderPath) return;
-    if (end.partly)
-        remeasure();
-    else if (!end.pruned.empty())
-        rebuild();
+    discard(std::move(s.forGoodBefore));
+    // A folder shown that holds a folder the removal changed beside its items (a Trash) holds
+    // more or less than was measured: its rows are measured afresh.
+    const bool besideShown = std::any_of(
+        end.changedBeside.begin(), end.changedBeside.end(),
+        [&](const std::string& p) { return p != folder_ && path::isAtOrInside(p, folder_); });
+    if (besideShown || (folder_ == folderPath && end.partly)) return remeasure();
+    if (folder_ == folderPath && !end.pruned.empty()) rebuild();
 }
 
 }  // namespace lumora::app

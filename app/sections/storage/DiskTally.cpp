@@ -47,7 +47,7 @@ struct DiskModel::TallySource {
     std::shared_ptr<const SelectedPaths> paths;  // the selection's, or
     Entries items;                               // the items awaiting confirmation
     engine::DiskSizeCache cache;
-    std::set<std::string> forGoodOnly;
+    ForGoodOnly forGoodOnly;
     std::shared_ptr<const ListingRoutes> routes;  // none: learnt here
     std::shared_ptr<const Answers> judged;
     // What the routes are learnt by; without a folder, nothing is removed.
@@ -78,7 +78,7 @@ DiskModel::TallyMade DiskModel::TallySource::made() const {
     Tally& t = out.tally;
     engine::FreedSpace freed;
     auto visit = [&](const engine::DiskEntry& e, int at) {
-        countSize(t, freed, e, cache, forGoodOnly);
+        countSize(t, freed, e, cache, *forGoodOnly);
         // An item the listing no longer holds is nobody's to remove.
         const std::optional<engine::DiskRemoval> r =
             at >= 0 ? (*routesOf)[std::size_t(at)] : std::nullopt;
@@ -122,7 +122,7 @@ DiskModel::Tally DiskModel::tallyEach(const Visit& each, bool pending) {
     engine::FreedSpace freed;
     std::vector<const engine::DiskEntry*> unknown;  // whose route is not known yet
     each([&](const engine::DiskEntry& e) {
-        countSize(t, freed, e, cache_, forGoodOnly_);
+        countSize(t, freed, e, cache_, *forGoodOnly_);
         if (auto known = routes_.find(e.path); known != routes_.end())
             countRoute(t, known->second);
         else if (auto learnt = learntRoute(e.path))

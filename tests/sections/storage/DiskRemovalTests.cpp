@@ -684,6 +684,11 @@ class WideRemoval : public Removal {
     int selected() { return int(model().selectionCount()); }
 };
 
+class WideRemovalCase : public WideRemoval {
+  public:
+    void TestBody() override {}
+};
+
 // Select all takes the rows shown (not the hidden items the listing holds too), and its tally is
 // made once, off the GUI thread: the bar waits for it, and the confirm of the same items reads it.
 TEST_F(WideRemoval, SelectAllTakesTheRowsShownTalliedOnceOffTheGuiThreadForTheConfirmToo) {
@@ -1089,6 +1094,185 @@ TEST_F(WideRemoval, ALargeRemovalsEndOutWhileTheFolderIsReadAgainIsWorkedOutAnew
     while (dispatcher.runMain() > 0);
     EXPECT_EQ(paths(model().rows()), (std::vector<std::string>{kept, fresh}));
     EXPECT_EQ(model().tableSelection(), DiskModel::Selection{kept});
+}
+
+// A large removal's end that comes back after the user went up is settled again from what is
+// shown then; what only a removal for good takes is remembered all the same, so the item the
+// Trash could not take is offered for good once the user is back, not to the Trash again.
+TEST_F(WideRemoval, AnEndSettledAgainAfterLeavingRemembersWhatOnlyARemovalForGoodTakes) {
+    const std::string moved = folder + "/f1", refused = folder + "/f9";
+    appearAt(folder);
+    DiskScreen screen;
+    screen.setModel(&model());
+    model().setSelection({moved, refused});
+    runUntil([&] { return screen.removeEnabled(); });
+    screen.removeSelection();
+    runUntil([&] { return model().confirming(); });
+    cleanScript = [&](const std::vector<engine::CleanTarget>& targets) {
+        engine::CleanReport report;
+        for (const engine::CleanTarget& t : targets)
+            if (t.url == refused)
+                report.failures.push_back({t.url, "words", engine::FailureKind::noTrash});
+            else
+                report.removed.push_back(t.url);
+        dispatcher.holdBackground(true);  // the end waits off the GUI thread
+        return report;
+    };
+    model().deleteItems();
+    runUntil([&] { return app().toast().has_value(); });
+    model().goUp();
+    settle();
+    model().disappear();  // nothing measured meanwhile
+    dispatcher.holdBackground(false);
+    do dispatcher.joinBackground();
+    while (dispatcher.runMain() > 0);
+    EXPECT_FALSE(model().confirming());  // not offered over another folder
+    model().appear();
+    model().open(folder);
+    settle();
+    model().setSelection({refused});
+    runUntil([&] { return screen.removeEnabled(); });
+    EXPECT_EQ(model().selectionMode(), engine::RemovalMode::deletion);
+    EXPECT_EQ(screen.removeTitle(), "Удалить");
+}
+
+// A large removal's end is worked out off the GUI thread from the selection and the sizes as
+// they were, and taken only while they still are: a click or sizes forgotten meanwhile have it
+// worked out anew; sizes measured meanwhile wait until it is taken.
+TEST_F(WideRemoval, ALargeRemovalsEndIsTakenOnlyOverTheSelectionAndSizesItWasWorkedOutFrom) {
+    const std::string sub = folder + "/sub", late = folder + "/late";
+    const std::string kept = folder + "/f8", failed = folder + "/f9";
+    struct Case {
+        const char* name;
+        std::function<void(WideRemovalCase&, const std::shared_ptr<FakeMeasuring>&)> meanwhile;
+        DiskModel::Selection selection;
+        std::optional<engine::DiskSize> sub, late;
+    } cases[] = {
+        {"a click meanwhile",
+         [&](WideRemovalCase& t, auto&) { t.model().click(kept, DiskClick::plain); },
+         {kept},
+         engine::DiskSize{70, true},
+         std::nullopt},
+        {"a disk mounted in the folder gone meanwhile, its sizes forgotten",
+         [&](WideRemovalCase& t, auto&) { t.model().volumeGone(sub); },
+         {kept, failed, sub, late},
+         std::nullopt,
+         std::nullopt},
+        {"sizes measured meanwhile",
+         [&](WideRemovalCase& t, const std::shared_ptr<FakeMeasuring>& stream) {
+             t.feed(stream, {measured(late, 30)});
+             t.clock->advance(DiskModel::flushInterval);
+             EXPECT_FALSE(t.model().cache()[late]) << "merged before the end was taken";
+         },
+         {kept, failed, sub, late},
+         engine::DiskSize{70, true},
+         engine::DiskSize{30, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WideRemovalCase t;
+        t.tree[folder].push_back(diskEntry(sub, Kind::folder, 0, files));
+        t.tree[folder].push_back(diskEntry(late, Kind::folder, 0, files + 1));
+        t.appearAt(folder);
+        auto stream = t.startedStream();
+        ASSERT_TRUE(stream);
+        t.feed(stream, {measured(sub, 70)});
+        t.clock->advance(DiskModel::flushInterval);
+        ASSERT_EQ(t.model().cache()[sub], (engine::DiskSize{70, true}));
+        DiskScreen screen;
+        screen.setModel(&t.model());
+        screen.selectAll();
+        t.runUntil([&] { return screen.removeEnabled(); });
+        screen.removeSelection();
+        t.runUntil([&] { return t.model().confirming(); });
+        // Every file goes but two that fail, the folders stay; the end waits off the GUI thread.
+        t.cleanScript = [&](const std::vector<engine::CleanTarget>& targets) {
+            engine::CleanReport report;
+            for (const engine::CleanTarget& target : targets)
+                if (target.url == kept || target.url == failed)
+                    report.failures.push_back({target.url, "Операция не позволена"});
+                else if (target.url != sub && target.url != late)
+                    report.removed.push_back(target.url);
+            t.dispatcher.holdBackground(true);
+            return report;
+        };
+        t.model().deleteItems();
+        t.runUntil([&] { return t.app().toast().has_value(); });
+        ASSERT_EQ(t.model().rows().size(), std::size_t(files + 2));  // its end not taken yet
+        c.meanwhile(t, stream);
+        stream->finish();
+        t.dispatcher.holdBackground(false);
+        do t.dispatcher.joinBackground();
+        while (t.dispatcher.runMain() > 0);
+        EXPECT_EQ(t.model().tableSelection(), c.selection);
+        EXPECT_EQ(paths(t.model().rows()).size(), 4u);
+        EXPECT_EQ(t.model().cache()[sub], c.sub);
+        EXPECT_EQ(t.model().cache()[late], c.late);
+    }
+}
+
+// A large removal confirmed after its folder was read again: the routes of its items, neither
+// known nor learnt any more, are asked of the policy in one go, and the rights judged for none
+// of them (the question still out) are judged by the run itself.
+TEST_F(WideRemoval, ALargeRemovalRoutesAndJudgesWhatTheListingReadAgainNoLongerKnows) {
+    const std::string locked = folder + "/f5";
+    notDeletable.insert(locked);
+    appearAt(folder);
+    DiskScreen screen;
+    screen.setModel(&model());
+    screen.selectAll();
+    runUntil([&] { return screen.removeEnabled(); });
+    holdRights(true);  // the panel's question of rights stays out
+    screen.removeSelection();
+    runUntil([&] { return model().confirming(); });
+    model().refresh();
+    settle();
+    ASSERT_TRUE(model().confirming());
+    const int asked = routeQuestions;
+    model().deleteItems();
+    holdRights(false);
+    runUntil([&] { return app().toast().has_value(); });
+    EXPECT_GE(routeQuestions - asked, files);
+    ASSERT_EQ(cleaned.size(), 1u);
+    EXPECT_EQ(cleaned[0].size(), std::size_t(files));
+    for (const engine::CleanTarget& target : cleaned[0])
+        EXPECT_EQ(target.needsPrivileges, target.url == locked) << target.url;
+}
+
+// A large removal ends in the folder where it was confirmed, wherever the user was while its
+// items were prepared: back there, what it took leaves the rows read meanwhile.
+TEST_F(WideRemoval, ALargeRemovalEndsInTheFolderWhereItWasConfirmed) {
+    const std::string failed = folder + "/f9";
+    appearAt(folder);
+    DiskScreen screen;
+    screen.setModel(&model());
+    screen.selectAll();
+    runUntil([&] { return screen.removeEnabled(); });
+    screen.removeSelection();
+    runUntil([&] { return model().confirming(); });
+    cleanScript = [&](const std::vector<engine::CleanTarget>& targets) {
+        engine::CleanReport report;
+        for (const engine::CleanTarget& t : targets)
+            if (t.url == failed)
+                report.failures.push_back({t.url, "Операция не позволена"});
+            else
+                report.removed.push_back(t.url);
+        return report;
+    };
+    dispatcher.holdBackground(true);  // its items are prepared off the GUI thread, later
+    model().deleteItems();
+    model().goUp();
+    settle();
+    dispatcher.joinBackground();  // prepared; the move waits
+    dispatcher.holdBackground(true);
+    dispatcher.runMain();
+    model().open(folder);  // read while the move is under way: every file still there
+    settle();
+    dispatcher.holdBackground(false);
+    runUntil([&] { return app().toast().has_value(); });
+    do dispatcher.joinBackground();
+    while (dispatcher.runMain() > 0);
+    EXPECT_EQ(paths(model().rows()), std::vector<std::string>{failed});
 }
 
 }  // namespace
