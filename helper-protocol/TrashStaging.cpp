@@ -389,8 +389,9 @@ Folder::Folder(int trashFolder, std::string_view item) : parent_(trashFolder) {
     if (void (*step)(int, const char*) = afterMaking.load()) step(parent_, name_.c_str());
     // The user may rename entries of their own Trash folder: the folder opened must be the one
     // made. Root leaves what is not exactly as it is and the move ends; the folder made, empty,
-    // goes with a recovery once this process is gone, where it still stands at a staging folder's
-    // name. An account's mover takes back at once what it made and refused.
+    // goes with the next recovery once this mover has let go of the making lock, where it still
+    // stands at a staging folder's name. An account's mover takes back at once what it made and
+    // refused.
     struct stat st;
     const bool found = ::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (const int error = found ? openMade(parent_, name_, st, fd_) : errno) {
