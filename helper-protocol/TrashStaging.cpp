@@ -122,11 +122,15 @@ FileDescriptor lockForMaking(int trashFolder, std::string_view item) {
     FileDescriptor fd = openForLock(trashFolder);
     if (!fd) refuse(item, errno);
     const steady_clock::time_point until = steady_clock::now() + makingPatience.load();
-    for (microseconds pause{100};; pause = std::min<microseconds>(pause * 2, milliseconds(20))) {
+    // A recovery holds it for a few calls: first tried again at once, then less and less often.
+    for (int attempt = 0;; ++attempt) {
         if (tryLock(fd.get(), LOCK_SH) != Lock::heldByAnother) return fd;
         if (steady_clock::now() >= until)
             fail("move " + shown(item) + " (another process holds the Trash)", EBUSY);
-        std::this_thread::sleep_for(pause);
+        if (attempt < 16)
+            std::this_thread::yield();
+        else
+            std::this_thread::sleep_for(microseconds(50 << std::min(attempt - 16, 8)));
     }
 }
 
