@@ -511,7 +511,7 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
     std::optional<TrashStaging::Note::Place> place;
     if (std::optional<platform::ExaminedItem> from = platform::ExaminedItem::of(folder))
         place = {stoodIn, from->identity};
-    TrashStaging::Folder staging(chosen.trash.folder.get());
+    TrashStaging::Folder staging(chosen.trash.folder.get(), name);
     staging.reserve(chosen.trash,
                     {name, now->identity, TrashInfo::text(original, localNow()), std::move(place)},
                     making.uid, making.gid);

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,9 +40,14 @@ constexpr int finishAttempts = 10;
 // A note holds a name and a record of at most a few paths: anything larger is none of ours.
 constexpr off_t largestNote = 256 * 1024;
 
+// How long a mover waits for the Trash's making lock (below) that a recovery holds for a moment:
+// an account may hold its own Trash folder locked for good, and root's mover must not wait on it.
+std::atomic<std::chrono::milliseconds> makingPatience{std::chrono::seconds(2)};
+
 std::atomic<void (*)()> asRecordIsWritten{nullptr};
 std::atomic<void (*)(int, const char*)> afterMaking{nullptr};
 std::atomic<void (*)()> betweenRenames{nullptr};
+std::atomic<void (*)(const char*)> asRecoveryLocks{nullptr};
 
 void runStep(const std::atomic<void (*)()>& step) {
     if (void (*run)() = step.load()) run();
@@ -52,6 +59,79 @@ std::string shown(std::string_view name) {
 
 [[noreturn]] void fail(std::string operation, int code) {
     throw Failure(std::move(operation), code);
+}
+
+// The move of `item` refused for want of its staging folder, said of the item, which stays where
+// it stood: the user never reads the staging folder's name, nor "no such file" of an item in
+// place. What another process or the user did to the folder makes the Trash busy (EBUSY); a call
+// that failed gives its errno.
+[[noreturn]] void refuse(std::string_view item, int code) {
+    std::string why;
+    switch (code) {
+        case ENOENT:
+            why = " (its folder in the Trash was removed)";
+            break;
+        case EEXIST:
+            why = " (its folder in the Trash was replaced)";
+            break;
+        case EWOULDBLOCK:
+            why = " (its folder in the Trash is held by another process)";
+            break;
+        case ENOTEMPTY:
+            why = " (something was put in its folder in the Trash)";
+            break;
+        case EPERM:
+            fail("move " + shown(item) + " (its folder in the Trash is not as made)", EPERM);
+        default:
+            fail("move " + shown(item), code);
+    }
+    fail("move " + shown(item) + why, EBUSY);
+}
+
+// How a lock stands once tried.
+enum class Lock {
+    taken,
+    heldByAnother,
+    notKept,  // the file system keeps no locks (or refuses this one)
+};
+
+// `how` (LOCK_EX or LOCK_SH) on the open `fd`, never waiting.
+Lock tryLock(int fd, int how) {
+    while (::flock(fd, how | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        return errno == EWOULDBLOCK ? Lock::heldByAnother : Lock::notKept;
+    }
+    return Lock::taken;
+}
+
+// The Trash's making lock, on the Trash folder itself, is what tells every mover, in whatever pid
+// namespace, that another is between making its staging folder and locking it: a maker holds it
+// shared from before it makes its folder until it holds that folder's lock, and a recovery judges
+// an empty staging folder only while it holds it exclusively. Each is taken on an open of the
+// folder of its own: a flock belongs to the open, and a second one on a shared open would convert
+// the first.
+FileDescriptor openForLock(int trashFolder) {
+    return FileDescriptor(::openat(trashFolder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// The making lock, shared, for the move of `item`: tried again for a bounded time while a recovery
+// holds it, then the move is refused. Where the file system keeps no locks, none is held (the
+// name's process number stands in there).
+FileDescriptor lockForMaking(int trashFolder, std::string_view item) {
+    using namespace std::chrono;
+    FileDescriptor fd = openForLock(trashFolder);
+    if (!fd) refuse(item, errno);
+    const steady_clock::time_point until = steady_clock::now() + makingPatience.load();
+    // A recovery holds it for a few calls: first tried again at once, then less and less often.
+    for (int attempt = 0;; ++attempt) {
+        if (tryLock(fd.get(), LOCK_SH) != Lock::heldByAnother) return fd;
+        if (steady_clock::now() >= until)
+            fail("move " + shown(item) + " (another process holds the Trash)", EBUSY);
+        if (attempt < 16)
+            std::this_thread::yield();
+        else
+            std::this_thread::sleep_for(microseconds(50 << std::min(attempt - 16, 8)));
+    }
 }
 
 std::string recordName(const std::string& name) {
@@ -254,7 +334,7 @@ int openMade(int parent, const std::string& name, const struct stat& made, FileD
     if (!madeAsMoversMakeThem(parent, st)) return EPERM;
     // Held by another mover: not this one's. A file system without locks is left to the name's
     // process number.
-    if (::flock(opened.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return EWOULDBLOCK;
+    if (tryLock(opened.get(), LOCK_EX) == Lock::heldByAnother) return EWOULDBLOCK;
     if (const int error = stillAt(parent, name, st)) return error;
     try {
         if (!AnchoredTree::entryNames(opened.get()).empty()) return ENOTEMPTY;
@@ -300,24 +380,27 @@ std::optional<pid_t> moverOf(std::string_view name) {
 
 }  // namespace
 
-Folder::Folder(int trashFolder) : parent_(trashFolder) {
+Folder::Folder(int trashFolder, std::string_view item) : parent_(trashFolder) {
     static std::atomic<unsigned> made{0};
+    // Until the folder made is locked here, no recovery judges an empty folder of this Trash.
+    const FileDescriptor making = lockForMaking(parent_, item);
     // A name taken goes to the next one; a folder made is judged once, so that a move makes one.
     for (int attempt = 0;; ++attempt) {
         name_ = platform::ScratchName::next(prefix, made++);
         if (::mkdirat(parent_, name_.c_str(), 0700) == 0) break;
-        if (errno != EEXIST || attempt == 99) fail("create " + shown(name_), errno);
+        if (errno != EEXIST || attempt == 99) refuse(item, errno == EEXIST ? EBUSY : errno);
     }
     if (void (*step)(int, const char*) = afterMaking.load()) step(parent_, name_.c_str());
     // The user may rename entries of their own Trash folder: the folder opened must be the one
     // made. Root leaves what is not exactly as it is and the move ends; the folder made, empty,
-    // goes with a recovery once this process is gone, where it still stands at a staging folder's
-    // name. An account's mover takes back at once what it made and refused.
+    // goes with the next recovery once this mover has let go of the making lock, where it still
+    // stands at a staging folder's name. An account's mover takes back at once what it made and
+    // refused.
     struct stat st;
     const bool found = ::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (const int error = found ? openMade(parent_, name_, st, fd_) : errno) {
         if (found) takeBackRefused(st);
-        fail("create " + shown(name_), error);
+        refuse(item, error);
     }
 }
 
@@ -460,7 +543,7 @@ class Recovery {
                                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st;
         if (!fd || ::fstat(fd.get(), &st) != 0 || !madeAsMoversMakeThem(trash_.folder.get(), st) ||
-            mayNotBeLockedYet(fd.get(), name) || !moverDied(fd.get(), name))
+            !moverDied(fd.get(), name))
             return;
         std::optional<std::string> noteName = noteIn(fd.get(), st.st_uid);
         if (!noteName) return;
@@ -489,24 +572,45 @@ class Recovery {
     }
 
   private:
-    // An empty folder of a process that lives, this one or another: it may have made it just now
-    // and not yet locked it, and even a moment's lock taken here would refuse its move. A mover
-    // puts nothing in its folder before it holds the lock, so one holding anything is judged by
-    // the lock (`moverDied`).
-    static bool mayNotBeLockedYet(int fd, const std::string& name) {
-        if (platform::ScratchName::leftByTheDead(name, prefix)) return false;
+    // No mover works in the folder: its lock is taken here and held from now on. A mover puts
+    // nothing in its folder before it holds the lock, so one holding anything is judged by the
+    // lock alone. An empty one may be one its maker has just made and not yet locked, and even a
+    // moment's lock taken here would refuse that move: it is judged only while no maker is between
+    // the two (the Trash's making lock, held here), and then it is abandoned, whatever process
+    // number its name gives, since numbers differ between pid namespaces and locks do not. Where
+    // the file system keeps no locks, the process named is gone.
+    bool moverDied(int fd, const std::string& name) const {
+        std::vector<std::string> names;
         try {
-            return AnchoredTree::entryNames(fd).empty();
+            names = AnchoredTree::entryNames(fd);
         } catch (const Failure&) {
-            return true;  // unread: left for the next time
+            return false;  // unread: left for the next time
         }
+        if (!names.empty()) return lockHere(fd, name);
+        const FileDescriptor making = openForLock(trash_.folder.get());
+        switch (making ? tryLock(making.get(), LOCK_EX) : Lock::heldByAnother) {
+            case Lock::taken:
+                return lockHere(fd, name);
+            case Lock::heldByAnother:
+                return false;  // a maker at work: left for the next time
+            case Lock::notKept:
+                break;
+        }
+        return platform::ScratchName::leftByTheDead(name, prefix) && lockHere(fd, name);
     }
 
-    // No mover holds the folder's lock; where the file system keeps no locks, the process named
-    // is gone.
-    static bool moverDied(int fd, const std::string& name) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno == EWOULDBLOCK) return false;
+    // The staging folder's lock, taken here; false where another holds it. Where the file system
+    // keeps no locks, the process named is gone.
+    static bool lockHere(int fd, const std::string& name) {
+        switch (tryLock(fd, LOCK_EX)) {
+            case Lock::taken:
+                if (void (*step)(const char*) = asRecoveryLocks.load()) step(name.c_str());
+                return true;
+            case Lock::heldByAnother:
+                return false;
+            case Lock::notKept:
+                break;
+        }
         return platform::ScratchName::leftByTheDead(name, prefix);
     }
 
@@ -659,6 +763,14 @@ void setAfterMaking(void (*step)(int trashFolder, const char* name)) {
 
 void setBetweenRenames(void (*step)()) {
     betweenRenames.store(step);
+}
+
+void setAsRecoveryLocks(void (*step)(const char* name)) {
+    asRecoveryLocks.store(step);
+}
+
+std::chrono::milliseconds setMakingPatience(std::chrono::milliseconds patience) {
+    return makingPatience.exchange(patience);
 }
 
 }  // namespace lumora::helper_protocol::TrashStaging

@@ -19,10 +19,19 @@
 // nothing is written: only the item just renamed is looked at and compared. The note stays until
 // the item is in "files" or back where it stood.
 //
+// A mover makes its folder under the Trash's making lock: a lock (flock) on the Trash folder
+// itself, held shared from before the folder is made until that folder's own lock is held. A
+// recovery holding it exclusively knows that no mover, in whatever pid namespace (a sandbox sharing
+// the home), is between the two; process numbers differ between namespaces, locks do not. A mover
+// waits for it a bounded time only (an account may hold its own Trash folder locked for good):
+// then the move is refused. A refused move names the item, which stays where it stood, never the
+// staging folder.
+//
 // `recover`, run by every mover as it opens a Trash for a move (root, and an account moving its own
 // items), finishes or undoes what the staging folders there hold whose movers died (no lock held
-// on them; an empty one is left while the process its name gives lives, root's or the account's,
-// as its mover may not have locked it yet): only folders that are the mover's own (root's for
+// on them; an empty one is judged only under the making lock, as its mover may not have locked it
+// yet, and then whatever process its name gives; where the file system keeps no locks, the process
+// its name gives is gone): only folders that are the mover's own (root's for
 // root, the account's for the account), 0700 at most, no link, named as above, holding nothing
 // but a note of a plain name and the item. The item the
 // note was written for goes on into "files" under the record's name, or where that is taken or
@@ -43,8 +52,10 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "helper-protocol/AnchoredFiles.h"
 #include "helper-protocol/CallerAccess.h"
@@ -72,12 +83,13 @@ class Folder {
     // The entry the item takes in the folder.
     static constexpr const char* entry = "item";
 
-    // Made in the open Trash folder `trashFolder`, checked and locked. Where the folder made cannot
-    // be taken, the failure says why: the errno of the call that failed, ENOENT where it is gone
-    // from its name, EEXIST where another item stands there, EPERM where it does not show as movers
-    // make theirs, EWOULDBLOCK where another holds its lock, ENOTEMPTY where something was put in
-    // it.
-    explicit Folder(int trashFolder);
+    // Made in the open Trash folder `trashFolder` for the move of the item `item`, checked and
+    // locked, under the making lock. Where the folder made cannot be taken, the failure names the
+    // item and says why: the errno of the call that failed; EBUSY where the making lock is held
+    // longer than a mover waits, or the folder is gone from its name, another item stands there,
+    // another holds its lock or something was put in it; EPERM where it does not show as movers
+    // make theirs.
+    Folder(int trashFolder, std::string_view item);
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
     // The folder is removed where it is still the one made and empty.
@@ -158,5 +170,12 @@ void setAfterMaking(void (*step)(int trashFolder, const char* name));
 
 // For tests: a step run in every mover between the item's two renames (null: none).
 void setBetweenRenames(void (*step)());
+
+// For tests: a step run in every recovery right after it took the lock of the staging folder
+// `name` (null: none).
+void setAsRecoveryLocks(void (*step)(const char* name));
+
+// For tests: how long a mover waits for the making lock (2 s unless set); answers the one before.
+std::chrono::milliseconds setMakingPatience(std::chrono::milliseconds patience);
 
 }  // namespace lumora::helper_protocol::TrashStaging

@@ -5,6 +5,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
@@ -1795,7 +1796,7 @@ TEST(AnchoredFilesHelperTrash, AFolderPutInPlaceOfATrashFolderJustMadeIsNeverHan
     const Swap stagingFolder = [](int parent, const char* made) {
         if (std::strcmp(made, swappedName) != 0) return;
         (void)::renameat(parent, made, parent, "aside");
-        lumora::helper_protocol::TrashStaging::Folder staging(parent);
+        lumora::helper_protocol::TrashStaging::Folder staging(parent, "item");
         for (const std::string& name : listing("/proc/self/fd/" + std::to_string(parent)))
             if (isStagingName(name)) (void)::renameat(parent, name.c_str(), parent, made);
     };
@@ -1961,30 +1962,34 @@ TEST(AnchoredFilesMove, AStagingFolderTheUsersOwnMoveRefusesGoesWithIt) {
 lumora::platform::FileDescriptor heldLock;
 
 // A staging folder made and then changed before its mover could take it fails the move with what
-// was found, not a name taken.
+// was found, said of the item, which stays in place: never the staging folder's name, and never a
+// code that reads as the item gone.
 TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
     if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
     struct Case {
         const char* what;
         void (*change)(int trash, const char* name);
         int code;
+        const char* operation;
     } cases[] = {
         {"removed",
-         [](int trash, const char* name) { (void)::unlinkat(trash, name, AT_REMOVEDIR); }, ENOENT},
+         [](int trash, const char* name) { (void)::unlinkat(trash, name, AT_REMOVEDIR); }, EBUSY,
+         "move report.pdf (its folder in the Trash was removed)"},
         {"opened to others",
-         [](int trash, const char* name) { (void)::fchmodat(trash, name, 0755, 0); }, EPERM},
+         [](int trash, const char* name) { (void)::fchmodat(trash, name, 0755, 0); }, EPERM,
+         "move report.pdf (its folder in the Trash is not as made)"},
         {"locked by another",
          [](int trash, const char* name) {
              heldLock.reset(::openat(trash, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
              (void)::flock(heldLock.get(), LOCK_EX | LOCK_NB);
          },
-         EWOULDBLOCK},
+         EBUSY, "move report.pdf (its folder in the Trash is held by another process)"},
         {"holding a file put in it",
          [](int trash, const char* name) {
              (void)::close(::openat(trash, (std::string(name) + "/put").c_str(),
                                     O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
          },
-         ENOTEMPTY},
+         EBUSY, "move report.pdf (something was put in its folder in the Trash)"},
     };
     namespace TrashStaging = lumora::helper_protocol::TrashStaging;
     for (const Case& c : cases) {
@@ -1999,7 +2004,7 @@ TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
         heldLock.reset();
         ASSERT_NE(f, std::nullopt);
         EXPECT_EQ(f->code(), c.code) << f->errorDescription();
-        EXPECT_TRUE(f->operation().starts_with("create .lumora-move-")) << f->operation();
+        EXPECT_EQ(f->operation(), c.operation);
         EXPECT_EQ(t.read("dir/report.pdf"), "pdf");
     }
 }
@@ -2148,9 +2153,11 @@ std::vector<std::string> notOwnedBy(const TempTree& t, const std::string& relati
 }
 
 // The calls a move makes in the user's place that a kill may come right before: every folder made,
-// every change of owner, every rename and removal.
-const std::vector<long> movingCalls = {SYS_mkdirat,  SYS_fchown,    SYS_fchownat,
-                                       SYS_renameat, SYS_renameat2, SYS_unlinkat};
+// every change of owner, every rename and removal, and every lock taken (the Trash's making lock,
+// a staging folder's own), so that a mover killed between making its staging folder and locking it
+// is among them.
+const std::vector<long> movingCalls = {SYS_mkdirat,   SYS_fchown,   SYS_fchownat, SYS_renameat,
+                                       SYS_renameat2, SYS_unlinkat, SYS_flock};
 
 // The helper, killed at any of those calls of a move of root's item for the user, leaves nothing
 // of root's there once the next move is done: the folders it makes on the way are born the user's,
@@ -2244,10 +2251,10 @@ bool becomeTheUser() {
 }
 
 // The user's own move (the application's), or root's without the helper's mount table, killed at
-// any call that makes, renames or removes an entry, leaves nothing out of sight once the next move
-// of that user into that Trash is done: the item is back in its folder or in "files" with its
-// record, and the Trash folder holds "files" and "info" alone, with no staging folder and no probe
-// of a FUSE file system's owners left.
+// any call that makes, renames or removes an entry or takes a lock, leaves nothing out of sight
+// once the next move of that user into that Trash is done: the item is back in its folder or in
+// "files" with its record, and the Trash folder holds "files" and "info" alone, with no staging
+// folder and no probe of a FUSE file system's owners left.
 TEST(AnchoredFilesInterruptedMove,
      AKillAtAnyCallOfAMoveLeavesNothingOutOfSightOnceTheNextMoveIsDone) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick and becoming the user need root";
@@ -2916,6 +2923,298 @@ TEST(AnchoredFilesInterruptedMove, ARecoveryLeavesAStagingFolderItsLiveMakerHasN
         EXPECT_EQ(files, (std::vector<std::string>{"mine.txt", "other.txt"}));
         EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
     }
+}
+
+// The Trash's making lock as a mover holds it from before it makes its staging folder until it
+// has locked that folder: shared, on an open of the Trash folder of its own.
+lumora::platform::FileDescriptor makingLockOf(const std::string& trash) {
+    lumora::platform::FileDescriptor fd(::open(trash.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd && ::flock(fd.get(), LOCK_SH | LOCK_NB) != 0) fd.reset();
+    return fd;
+}
+
+// An empty staging folder is judged by locks, which every pid namespace sees alike, never by the
+// process number its name gives, which a mover in another namespace (an application in a sandbox
+// sharing the home) gives as it sees it: one whose maker is between making and locking it (the
+// Trash's making lock held), or holds its lock, is left, even where no process here has that
+// number; one whose maker does neither goes, even where a process here has it. The move beside it
+// lands.
+TEST(AnchoredFilesInterruptedMove, AnEmptyStagingFolderIsJudgedByLocksNotByTheProcessItsNameGives) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    enum class Maker { making, holdingItsLock, none };
+    // Of no process here: Linux numbers none at or above 2^22, the largest pid_max.
+    constexpr pid_t goneHere = 4194304;
+    struct Case {
+        const char* what;
+        pid_t process;
+        Maker maker;
+        bool kept;
+    } cases[] = {
+        {"a number gone here, its maker between making and locking it", goneHere, Maker::making,
+         true},
+        {"a number gone here, its maker holding its lock", goneHere, Maker::holdingItsLock, true},
+        {"init's number, no maker", 1, Maker::none, false},
+        {"this process's number, no maker", ::getpid(), Maker::none, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        const std::string home = makeHome(t);
+        ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
+        const std::string staging = homeTrash + "/.lumora-move-" + std::to_string(c.process) + "-0";
+        t.folder(staging, 0700);
+        lumora::platform::FileDescriptor making, locked;
+        if (c.maker == Maker::making) {
+            making = makingLockOf(t.path(homeTrash));
+            ASSERT_TRUE(making);
+        }
+        if (c.maker == Maker::holdingItsLock) {
+            locked.reset(::open(t.path(staging).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            ASSERT_EQ(::flock(locked.get(), LOCK_EX | LOCK_NB), 0);
+        }
+        t.file("dir/next.txt", "next");
+        const std::optional<Failure> f = failureOf(
+            [&] { AnchoredFiles::moveToTrash("next.txt", t.path("dir"), home, user, group); });
+        EXPECT_FALSE(f) << describe(f);
+        EXPECT_EQ(t.exists(staging), c.kept);
+        EXPECT_EQ(t.read(homeTrash + "/files/next.txt"), "next");
+    }
+}
+
+// Starts `step` in a child that first closes `unused`, in a pid namespace of its own where
+// `ownNamespace` (as a sandbox runs the application: bwrap --unshare-pid), with the process number
+// `number` there where one is given; the step's answer (as runInChild's steps give it) goes to
+// `answer`, "skip: …" where no such namespace can be had. Answers the child, for the caller to wait
+// for; every process it starts ends within a minute.
+pid_t startMover(const std::function<std::string()>& step, int answer,
+                 const std::vector<int>& unused, bool ownNamespace, pid_t number = 0) {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    for (int fd : unused) ::close(fd);
+    ::alarm(60);
+    auto say = [answer](const std::string& text) {
+        (void)!::write(answer, text.data(), text.size());
+        ::_exit(0);
+    };
+    auto run = [&] {
+        try {
+            say(step());
+        } catch (const std::exception& e) {
+            say(std::string("unexpected exception: ") + e.what());
+        }
+    };
+    if (!ownNamespace) run();
+    if (::unshare(CLONE_NEWPID) != 0)
+        say(std::string("skip: no pid namespace here: ") + std::strerror(errno));
+    // The namespace's first process; a number is chosen for the one it starts.
+    const pid_t first = ::fork();
+    if (first < 0) say("fork failed");
+    if (first > 0) {
+        ::waitpid(first, nullptr, 0);
+        ::_exit(0);
+    }
+    ::alarm(60);
+    if (number == 0) run();
+    std::ofstream("/proc/sys/kernel/ns_last_pid") << number - 1;
+    const pid_t chosen = ::fork();
+    if (chosen > 0) {
+        ::waitpid(chosen, nullptr, 0);
+        ::_exit(0);
+    }
+    ::alarm(60);
+    if (chosen < 0 || ::getpid() != number) say("skip: no process number can be chosen here");
+    run();
+    ::_exit(0);
+}
+
+// A process number that no process of this pid namespace has now.
+pid_t numberGoneHere() {
+    pid_t largest = 32768;
+    std::ifstream("/proc/sys/kernel/pid_max") >> largest;
+    for (pid_t number = largest - 1; number > 1; --number)
+        if (::kill(number, 0) != 0 && errno == ESRCH) return number;
+    return 0;
+}
+
+// Two movers of one Trash, one of them in a pid namespace of its own (an application in a sandbox
+// sharing the home), where the other's process number names no process: the recovery of each
+// leaves the staging folder the other has just made and not yet locked, and both moves land.
+TEST(AnchoredFilesInterruptedMove, MoversInTwoPidNamespacesRefuseNoMoveOfEachOther) {
+    if (!runningAsRoot()) GTEST_SKIP() << "pid namespaces and becoming the user need root";
+    struct Case {
+        const char* what;
+        bool makerInside;  // else the other, whose recovery meets the maker's folder
+    } cases[] = {
+        {"the maker outside, the other inside", false},
+        {"the maker inside, its number gone outside, the other outside", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        const std::string home = makeHome(t);
+        ASSERT_EQ(::chown(t.folder("dir").c_str(), user, group), 0);
+        for (const char* name : {"dir/mine.txt", "dir/other.txt"})
+            ASSERT_EQ(::chown(t.file(name, name).c_str(), user, group), 0);
+        auto move = [&](const std::string& name) -> std::string {
+            if (!becomeTheUser()) return "skip: cannot become the user";
+            std::optional<Failure> f = failureOf(
+                [&] { AnchoredFiles::moveToTrash(name, t.path("dir"), home, user, group); });
+            return f ? f->errorDescription() : "";
+        };
+        // go: the maker, its folder made, lets the other move; answered: the other's answer.
+        int go[2], answered[2], makers[2];
+        ASSERT_EQ(::pipe2(go, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(answered, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(makers, O_CLOEXEC), 0);
+        const pid_t other = startMover(
+            [&]() -> std::string {
+                char ignored;
+                return ::read(go[0], &ignored, 1) == 1 ? move("other.txt") : "never let go";
+            },
+            answered[1], {go[1], answered[0], makers[0], makers[1]}, !c.makerInside);
+        const pid_t number = c.makerInside ? numberGoneHere() : 0;
+        const pid_t maker = startMover(
+            [&]() -> std::string {
+                std::string otherMove = "the other never moved";
+                onMaking = [&] {
+                    otherMove.clear();
+                    char buffer[512];
+                    if (::write(go[1], "g", 1) == 1)
+                        for (ssize_t n; (n = ::read(answered[0], buffer, sizeof buffer)) > 0;)
+                            otherMove.append(buffer, n);
+                };
+                lumora::helper_protocol::TrashStaging::setAfterMaking(runOnMaking);
+                const std::string mine = move("mine.txt");
+                lumora::helper_protocol::TrashStaging::setAfterMaking(nullptr);
+                if (otherMove.starts_with("skip:")) return otherMove;
+                if (!mine.empty()) return "the maker: " + mine;
+                return otherMove.empty() ? "" : "the other: " + otherMove;
+            },
+            makers[1], {go[0], answered[1], makers[0]}, c.makerInside, number);
+        for (int fd : {go[0], go[1], answered[0], answered[1], makers[1]}) ::close(fd);
+        std::string answer;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(makers[0], buffer, sizeof buffer)) > 0;)
+            answer.append(buffer, n);
+        ::close(makers[0]);
+        ::waitpid(maker, nullptr, 0);
+        ::waitpid(other, nullptr, 0);
+        if (!expectChildAnswer(answer)) return;
+        std::vector<std::string> files = listing(t.path(homeTrash + "/files"));
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, (std::vector<std::string>{"mine.txt", "other.txt"}));
+        EXPECT_EQ(outOfSight(t, homeTrash), std::vector<std::string>{});
+    }
+}
+
+// The staging folder of the mover at work, and those a recovery meanwhile locked.
+std::string makersFolder;
+std::vector<std::string> lockedByRecovery;
+
+// A recovery beside a mover that has made its staging folder and not yet locked it takes no lock
+// on that folder, not even for a moment, which would refuse the move; and it judges a folder
+// holding anything by that folder's lock alone, since a mover fills its folder only once it holds
+// that lock: one left by a mover that died is settled even where its name gives the number of a
+// process that lives (here the mover at work's own, as a mover of another pid namespace may give
+// it).
+TEST(AnchoredFilesInterruptedMove, ARecoveryBesideAMakerAtWorkLocksNoEmptyFolderAndJudgesAFullOne) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    TempTree t;
+    const std::string home = makeHome(t);
+    for (const char* name : {"report.pdf", "mine.txt", "next.txt"})
+        t.file(std::string("dir/") + name, name);
+    ASSERT_EQ(moveKilledBetweenRenames(t, "report.pdf"), "");
+    std::string left;
+    for (const std::string& name : listing(t.path(homeTrash)))
+        if (isStagingName(name)) left = name;
+    ASSERT_NE(left, "") << "the killed move left no staging folder";
+    // Out of the mover's own recovery's sight until the mover has made its folder.
+    ASSERT_EQ(::rename(t.path(homeTrash + "/" + left).c_str(), t.path("aside").c_str()), 0);
+    expectChildAnswer(runInChild([&]() -> std::string {
+        auto move = [&](const std::string& name) {
+            std::optional<Failure> f = failureOf(
+                [&] { AnchoredFiles::moveToTrash(name, t.path("dir"), home, user, group); });
+            return f ? f->errorDescription() : "";
+        };
+        std::string next = "never moved";
+        onMaking = [&] {
+            const std::string live = ".lumora-move-" + std::to_string(::getpid()) + "-99999";
+            if (::rename(t.path("aside").c_str(), t.path(homeTrash + "/" + live).c_str()) != 0)
+                return;
+            TrashStaging::setAsRecoveryLocks(
+                [](const char* name) { lockedByRecovery.emplace_back(name); });
+            std::thread([&] { next = move("next.txt"); }).join();
+            TrashStaging::setAsRecoveryLocks(nullptr);
+        };
+        TrashStaging::setAfterMaking([](int, const char* name) {
+            TrashStaging::setAfterMaking(nullptr);
+            makersFolder = name;
+            onMaking();
+        });
+        const std::string mine = move("mine.txt");
+        TrashStaging::setAfterMaking(nullptr);
+        if (!mine.empty()) return "the mover: " + mine;
+        if (!next.empty()) return "the move beside it: " + next;
+        if (std::find(lockedByRecovery.begin(), lockedByRecovery.end(), makersFolder) !=
+            lockedByRecovery.end())
+            return "the recovery locked the folder of the mover at work";
+        return "";
+    }));
+    std::vector<std::string> files = listing(t.path(homeTrash + "/files"));
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"mine.txt", "next.txt", "report.pdf"}));
+    EXPECT_EQ(outOfSight(t, homeTrash), std::vector<std::string>{});
+}
+
+// An account holding its own Trash folder locked for good (flock) holds no mover there for long,
+// root's helper least of all: the move is refused once the mover has waited its while, naming the
+// item, which stays where it stood, and nothing is left in the Trash; once the lock goes, the move
+// lands.
+TEST(AnchoredFilesInterruptedMove, ATrashFolderLockedForGoodRefusesTheMoveInTime) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    TempTree t;
+    const std::string home = makeHome(t);
+    ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
+    t.file("dir/report.pdf", "pdf");
+    int locked[2], release[2];
+    ASSERT_EQ(::pipe2(locked, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(release, O_CLOEXEC), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        ::close(locked[0]);
+        ::close(release[1]);
+        ::alarm(60);
+        lumora::platform::FileDescriptor trash(
+            ::open(t.path(homeTrash).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (becomeTheUser() && trash && ::flock(trash.get(), LOCK_EX | LOCK_NB) == 0)
+            (void)!::write(locked[1], "l", 1);
+        char ignored;
+        (void)!::read(release[0], &ignored, 1);
+        ::_exit(0);
+    }
+    ::close(locked[1]);
+    ::close(release[0]);
+    char held;
+    const bool isHeld = ::read(locked[0], &held, 1) == 1;
+    ::close(locked[0]);
+    const auto patience = TrashStaging::setMakingPatience(std::chrono::milliseconds(50));
+    const std::optional<Failure> refused = failureOf(
+        [&] { AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group); });
+    TrashStaging::setMakingPatience(patience);
+    ::close(release[1]);
+    ::waitpid(holder, nullptr, 0);
+    ASSERT_TRUE(isHeld) << "the user's process could not lock the Trash folder";
+    ASSERT_NE(refused, std::nullopt);
+    EXPECT_EQ(refused->code(), EBUSY);
+    EXPECT_EQ(refused->operation(), "move report.pdf (another process holds the Trash)");
+    EXPECT_EQ(t.read("dir/report.pdf"), "pdf");
+    EXPECT_EQ(trashHolds(t), std::vector<std::string>{});
+    EXPECT_EQ(AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group),
+              "report.pdf");
 }
 
 // ---- move to Trash ---------------------------------------------------------------------
