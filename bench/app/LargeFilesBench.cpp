@@ -5,6 +5,9 @@
 // each of their changes, as the views read them. Each step runs until the model has settled (its
 // work off the GUI thread done and applied); prints each step's time and its longest GUI-thread
 // stretch (see GuiThreadStretches.h), and the longest of all; one over 16 ms would drop a frame.
+// Then the same files outside test mode (whose cleaner always deletes), every one ticked and its
+// removal confirmed, the cleaner failing each "no Trash" (a disk where no Trash can be made), until
+// the panel offers them all for good.
 // Then a real scan, as the window makes it, of a picked folder holding COUNT files of 55 MiB
 // straight in it (one file under COUNT names, in a temporary folder under FOLDER, /dev/shm by
 // default), the only place, to its results: how many were found, when, and the GUI thread's
@@ -115,6 +118,17 @@ class ManyNames {
     std::vector<std::string> names;
 };
 
+// The cleaner's run where no Trash can be made: every item fails, offered for good.
+engine::CleanReport refusedByTheTrash(const engine::Cleaner&,
+                                      const std::vector<engine::CleanTarget>& targets) {
+    engine::CleanReport report;
+    report.failures.reserve(targets.size());
+    for (const engine::CleanTarget& target : targets)
+        report.failures.push_back(
+            {target.url, "cannot make a Trash here", engine::FailureKind::noTrash});
+    return report;
+}
+
 // Answers every request with one folder.
 class AnsweringPicker : public FolderPicker {
   public:
@@ -137,59 +151,66 @@ int main(int argc, char** argv) {
     TimedDispatcher dispatcher;
     testing::RecordingLog log;
     testing::FakeWorkspace workspace;
-    ShellEnvironment env{
-        settings,
-        *clock,
-        dispatcher,
-        log,
-        workspace,
-        std::make_shared<SilentSound>(),
-        std::make_shared<testing::FakeHelperService>(),
-        HelperCaller({"/nonexistent/helper.sock", "/proc/self/exe"}, clock),
-        MainBundle{},
-        "/home/user",
-        // Test mode picks only inside its sandbox: the scratch folder is its root.
-        Sandbox{"/home/user", scratch},
-        {},
-        {"ru-RU"},
-        {},
-        std::nullopt,
-        {},
-        {},
-        {},
-        {},
-        [] {
-            engine::Volume root;
-            root.url = "/";
-            root.name = "Диск";
-            root.isStartup = true;
-            return std::vector<MountReading>{{root.url, [root] { return std::optional(root); }}};
-        }};
-    // No applications to leave out of the scan.
-    env.inventoryScan = [](const auto&, const auto&, bool) { return engine::AppInventory{}; };
     // The quick pass finds the files; the walk nothing more. Until the system's passes are
     // asked for.
     std::vector<engine::LargeFile> files;
     bool systemPasses = false;
     auto picker = std::make_shared<AnsweringPicker>();
-    env.sections[AppSection::largeFiles] = [&files, &systemPasses, picker](AppModel& app) {
-        LargeFilesServices system = LargeFilesServices::system(picker);
-        LargeFilesServices services = system;
-        services.quickScan = [&files, &systemPasses, system](const auto& places, const auto& env,
-                                                             std::stop_token stop) {
-            return systemPasses ? system.quickScan(places, env, stop) : files;
+    auto environment = [&](std::optional<Sandbox> sandbox) {
+        ShellEnvironment env{settings,
+                             *clock,
+                             dispatcher,
+                             log,
+                             workspace,
+                             std::make_shared<SilentSound>(),
+                             std::make_shared<testing::FakeHelperService>(),
+                             HelperCaller({"/nonexistent/helper.sock", "/proc/self/exe"}, clock),
+                             MainBundle{},
+                             "/home/user",
+                             std::move(sandbox),
+                             {},
+                             {"ru-RU"},
+                             {},
+                             std::nullopt,
+                             {},
+                             {},
+                             {},
+                             {},
+                             [] {
+                                 engine::Volume root;
+                                 root.url = "/";
+                                 root.name = "Диск";
+                                 root.isStartup = true;
+                                 return std::vector<MountReading>{
+                                     {root.url, [root] { return std::optional(root); }}};
+                             }};
+        // No applications to leave out of the scan.
+        env.inventoryScan = [](const auto&, const auto&, bool) { return engine::AppInventory{}; };
+        env.sections[AppSection::largeFiles] = [&files, &systemPasses, picker](AppModel& app) {
+            LargeFilesServices system = LargeFilesServices::system(picker);
+            LargeFilesServices services = system;
+            services.quickScan = [&files, &systemPasses, system](
+                                     const auto& places, const auto& env, std::stop_token stop) {
+                return systemPasses ? system.quickScan(places, env, stop) : files;
+            };
+            services.deepScan = [&systemPasses, system](const auto& places, const auto& env,
+                                                        const auto& onProgress,
+                                                        std::stop_token stop) {
+                return systemPasses ? system.deepScan(places, env, onProgress, stop)
+                                    : engine::LargeFilesScanner::Findings{};
+            };
+            services.exists = [](const std::string&) { return true; };
+            services.notDeletableByUser = [](const std::string&, engine::RemovalMode) {
+                return false;
+            };
+            services.clean = refusedByTheTrash;
+            return std::make_unique<LargeFilesModel>(app, std::move(services));
         };
-        services.deepScan = [&systemPasses, system](const auto& places, const auto& env,
-                                                    const auto& onProgress, std::stop_token stop) {
-            return systemPasses ? system.deepScan(places, env, onProgress, stop)
-                                : engine::LargeFilesScanner::Findings{};
-        };
-        services.exists = [](const std::string&) { return true; };
-        services.notDeletableByUser = [](const std::string&, engine::RemovalMode) { return false; };
-        return std::make_unique<LargeFilesModel>(app, std::move(services));
+        return env;
     };
-    engine::Database::Contents contents;
-    AppModel app(std::make_shared<const engine::Database>(std::move(contents)), std::move(env));
+    // Test mode picks only inside its sandbox: the scratch folder is its root.
+    AppModel app(std::make_shared<const engine::Database>(engine::Database::Contents{}),
+                 environment(Sandbox{"/home/user", scratch}));
     LargeFilesModel& model = *largeFilesModel(app);
     LargeFilesResultsScreen results;
     LargeFilesConfirmSheet sheet;
@@ -259,6 +280,54 @@ int main(int argc, char** argv) {
     std::printf("  the panel: %s %s\n", sheet.title().toStdString().c_str(),
                 sheet.body().toStdString().c_str());
     step("cancel", [&] { sheet.cancel(); });
+
+    {
+        AppModel trashless(std::make_shared<const engine::Database>(engine::Database::Contents{}),
+                           environment(std::nullopt));
+        LargeFilesModel& refused = *largeFilesModel(trashless);
+        LargeFilesResultsScreen bar;
+        LargeFilesConfirmSheet offer;
+        QObject::connect(&bar, &LargeFilesResultsScreen::changed, [&bar] {
+            (void)bar.caption();
+            (void)bar.total();
+            (void)bar.actionEnabled();
+        });
+        QObject::connect(&offer, &LargeFilesConfirmSheet::changed, [&offer] {
+            (void)offer.title();
+            (void)offer.body();
+        });
+        bar.setModel(&refused);
+        offer.setModel(&refused);
+        ok &= runUntil([&] { return !refused.selectedVolumes().empty(); });
+        refused.startScan();
+        ok &= runUntil([&] {
+            if (clock->pending() > 0) clock->advance(LargeFilesModel::minimumQuickSeconds);
+            return refused.currentPhase() == LargeFilesModel::Phase::results &&
+                   !refused.refining() && !refused.settling();
+        });
+        bar.toggleAll();
+        ok &= runUntil([&] { return !refused.settling(); });
+        stretches = {};
+        const auto start = Clock::now();
+        stretches.time("the step's call", [&] { bar.remove(); });
+        ok &= runUntil([&] { return refused.confirming() && !refused.settling(); });
+        stretches.time("the step's call", [&] { offer.confirm(); });
+        ok &= runUntil([&] {
+            return !refused.deleting() && refused.confirming() &&
+                   !refused.offeredForGood().empty() && !refused.settling();
+        });
+        const std::string name = "offer after the Trash refused";
+        std::printf("%-28s %8.2f ms  longest GUI-thread stretch %7.2f ms (%s)  (%zu offered)\n",
+                    name.c_str(), msSince(start), stretches.longest, stretches.what.c_str(),
+                    refused.offeredForGood().size());
+        std::printf("  the panel: %s %s\n", offer.title().toStdString().c_str(),
+                    offer.body().toStdString().c_str());
+        if (stretches.longest > longest) {
+            longest = stretches.longest;
+            longestStep = name;
+        }
+        offer.cancel();
+    }
 
     // The picked folder, the only place, scanned by the system's passes.
     ManyNames many(scratch, count);

@@ -22,25 +22,24 @@ void LargeFilesConfirmSheet::setModel(LargeFilesModel* model) {
 
 QStringList LargeFilesConfirmSheet::offeredNames() const {
     QStringList names;
-    if (model_)
-        for (const engine::LargeFile& file : model_->offeredForGood())
-            names.append(QString::fromStdString(file.name()));
+    if (!model_) return names;
+    const std::vector<engine::LargeFile>& offered = model_->offeredForGood();
+    for (std::size_t i = 0; i < offered.size() && names.size() < largefiles::offerNamed; ++i)
+        names.append(QString::fromStdString(offered[i].name()));
     return names;
 }
 
 QString LargeFilesConfirmSheet::title() const {
     if (!model_) return {};
-    if (!model_->offeredForGood().empty()) return largefiles::offerTitle(offeredNames());
+    const qsizetype offered = static_cast<qsizetype>(model_->offeredForGood().size());
+    if (offered > 0) return largefiles::offerTitle(offeredNames(), offered);
     return largefiles::confirmTitle(model_->checkedCount(), model_->removesForGood());
 }
 
 QString LargeFilesConfirmSheet::body() const {
     if (!model_) return {};
-    if (!model_->offeredForGood().empty()) {
-        std::int64_t bytes = 0;
-        for (const engine::LargeFile& file : model_->offeredForGood()) bytes += file.size;
-        return largefiles::offerBody(offeredNames(), bytes);
-    }
+    const qsizetype offered = static_cast<qsizetype>(model_->offeredForGood().size());
+    if (offered > 0) return largefiles::offerBody(offeredNames(), offered, model_->offeredBytes());
     return largefiles::confirmBody(model_->checkedBytes(), model_->removesForGood());
 }
 

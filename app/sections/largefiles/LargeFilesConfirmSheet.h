@@ -52,7 +52,7 @@ class LargeFilesConfirmSheet : public QObject {
     void changed();
 
   private:
-    // The names of the files offered for good, in list order.
+    // The names of the first files offered for good, as many as the panel names, in list order.
     QStringList offeredNames() const;
     // The files the helper will remove; none while it cannot.
     std::vector<std::string> throughHelper() const;

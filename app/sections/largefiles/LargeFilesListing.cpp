@@ -108,4 +108,18 @@ Gathered gathered(const std::vector<engine::LargeFile>& shown, const Ticks& tick
     return {std::move(files), std::move(folders)};
 }
 
+Offer offered(const std::vector<engine::LargeFile>& files, const Ticks& ticks,
+              const std::set<std::string>& forGood) {
+    auto chosen = std::make_shared<std::vector<engine::LargeFile>>();
+    std::int64_t bytes = 0;
+    for (const engine::LargeFile& file : files) {
+        const std::string id = file.id();
+        if (!forGood.contains(id) || !ticks.contains(id)) continue;
+        chosen->push_back(file);
+        bytes += file.size;
+    }
+    auto folders = std::make_shared<const FolderIds>(byFolder(*chosen));
+    return {std::move(chosen), bytes, std::move(folders)};
+}
+
 }  // namespace lumora::app::largefiles

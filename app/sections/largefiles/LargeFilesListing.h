@@ -2,8 +2,8 @@
 // GUI thread for a large list: the totals of every filter, the files the filter in force shows
 // with their bytes, and which of them are names of one file (whose bytes a tick counts once);
 // the tally of the ticks among the shown files; the ticks with every shown file ticked or none;
-// and the ticked files grouped by folder for the questions about the user's rights. Pure
-// functions of their arguments, callable from any thread.
+// the ticked files grouped by folder for the questions about the user's rights; and the files a
+// removal offers for good. Pure functions of their arguments, callable from any thread.
 #pragma once
 
 #include <sys/types.h>
@@ -58,5 +58,15 @@ struct Gathered {
 };
 FolderIds byFolder(const std::vector<engine::LargeFile>& files);
 Gathered gathered(const std::vector<engine::LargeFile>& shown, const Ticks& ticks);
+
+// The files of the list still ticked whose ids are in `forGood` (those only a removal for good
+// takes), in list order, as the list holds them; their bytes, and their ids by folder.
+struct Offer {
+    FileList files;
+    std::int64_t bytes = 0;
+    std::shared_ptr<const FolderIds> byFolder;
+};
+Offer offered(const std::vector<engine::LargeFile>& files, const Ticks& ticks,
+              const std::set<std::string>& forGood);
 
 }  // namespace lumora::app::largefiles

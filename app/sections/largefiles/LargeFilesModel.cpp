@@ -31,7 +31,8 @@ LargeFilesModel::LargeFilesModel(AppModel& app, Services services, QObject* pare
       listWork_(app.environment().dispatcher),
       tickWork_(app.environment().dispatcher),
       tallyWork_(app.environment().dispatcher),
-      confirmWork_(app.environment().dispatcher) {
+      confirmWork_(app.environment().dispatcher),
+      offerWork_(app.environment().dispatcher) {
     deleteImmediately_ = app_.otherRemoval() == engine::RemovalMode::deletion;
     connect(&app_.volumeSpace(), &VolumeSpace::changed, this, [this] {
         if (phase_ != Phase::intro) return;
@@ -115,7 +116,12 @@ void LargeFilesModel::setDeleting(bool on, int pendingPrivileged) {
 void LargeFilesModel::setConfirming(bool on) {
     if (on == confirming_) return;
     confirming_ = on;
-    if (!on) offeredForGood_.clear();  // the offer ends with its panel, however it closes
+    // The offer ends with its panel, however it closes.
+    if (!on && !offeredForGood_->empty()) {
+        listWork_.letGo(std::exchange(offeredForGood_,
+                                      std::make_shared<const std::vector<engine::LargeFile>>()));
+        offeredBytes_ = 0;
+    }
     emit confirmingChanged();
 }
 
@@ -365,7 +371,10 @@ void LargeFilesModel::changeTicks(TickChange change, bool sweeping) {
 }
 
 void LargeFilesModel::applyTicked(Ticked& t) {
-    tickChanges_.clear();
+    // A removal's changes may hold the last of what it took.
+    if (!tickChanges_.empty())
+        tickWork_.letGo(
+            std::make_shared<const std::vector<PendingTicks>>(std::exchange(tickChanges_, {})));
     std::swap(checked_, t.ticks);
     ++ticksVersion_;
     if (t.listVersion == listVersion_) {

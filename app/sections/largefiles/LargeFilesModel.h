@@ -16,12 +16,15 @@
 // ticked or unticked whole, tallied and gathered for the confirm off the GUI thread, on the
 // program's own threads; each such result comes back as a queued call of its generation and is
 // dropped when a later change came first (a click in the meantime wins), and what it replaces is
-// let go off the GUI thread too. The list's order is `largefiles::orderForList`. The application
-// model makes the model on first use and keeps it for the run. A picked folder may lie on a network
-// mount that stops answering: whether it is still there and its capacity when picked are asked on
-// threads of their own (`DetachedReads`), one question per folder out at a time, the user's
-// rights on the ticked files one question per mount (`RightsQuestions`), and the places and the
-// panel follow the answers. GUI thread only.
+// let go off the GUI thread too. So is the end of a removal: what its report says is worked out
+// where it ran, and the files it offers for good from a large list off the GUI thread, shown only
+// while the scan, the results and the absence of a panel it was worked out for still hold. The
+// list's order is `largefiles::orderForList`. The application model makes the model on first use
+// and keeps it for the run. A picked folder may lie on a network mount that stops answering:
+// whether it is still there and its capacity when picked are asked on threads of their own
+// (`DetachedReads`), one question per folder out at a time, the user's rights on the ticked files
+// one question per mount (`RightsQuestions`), and the places and the panel follow the answers. GUI
+// thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -128,8 +131,9 @@ class LargeFilesModel : public SectionModel {
     // for good while they are, and in test mode, whose cleaner always deletes.
     bool removesForGood() const;
     // The files the Trash could not take, offered by the confirm panel for deletion for good
-    // while it asks; empty otherwise.
-    const std::vector<engine::LargeFile>& offeredForGood() const { return offeredForGood_; }
+    // while it asks, and their bytes; empty otherwise.
+    const std::vector<engine::LargeFile>& offeredForGood() const { return *offeredForGood_; }
+    std::int64_t offeredBytes() const { return offeredBytes_; }
     double progress() const { return progress_; }
     std::int64_t foundBytes() const { return foundBytes_; }
     int foundCount() const { return foundCount_; }
@@ -155,7 +159,8 @@ class LargeFilesModel : public SectionModel {
     const largefiles::FileList& shownList() const { return shown_; }
     std::int64_t shownBytes() const { return shownBytes_; }
     const std::vector<engine::Volume>& pickedFolders() const { return pickedFolders_; }
-    const std::set<std::string>& removedDuringRefine() const { return removedDuringRefine_; }
+    // Whether a removal took the file while the walk ran.
+    bool removedDuringRefine(const std::string& id) const;
     bool hasTask() const { return task_ != nullptr; }
     AppModel& app() const { return app_; }
     bool testMode() const;
@@ -208,12 +213,6 @@ class LargeFilesModel : public SectionModel {
     Q_INVOKABLE void requestRemoval();
     Q_INVOKABLE void cancelConfirm();
     Q_INVOKABLE void startRemoval();
-    // `gone`: the plain paths the report says were removed or gone already.
-    void finishRemoval(const engine::CleanReport& report, bool movedToTrash,
-                       std::shared_ptr<const std::set<std::string>> gone);
-    // Files the Trash could not take, among the `checked` ones, are offered for deletion for good
-    // by the confirm panel, which names them; the ticks and the switch stay as the user set them.
-    void offerForGood(const engine::CleanReport& report, const std::set<std::string>& checked);
 
     // The path with the home folder written "~" wherever the home is followed by "/" or ends it.
     std::string homeRelative(const std::string& path) const;
@@ -289,7 +288,16 @@ class LargeFilesModel : public SectionModel {
         std::string id;
         std::optional<engine::LargeFile> file;
     };
-    void relist(const std::vector<Relisted>& relisted);
+    void relist(std::shared_ptr<const std::vector<Relisted>> relisted);
+    // What a removal's report says for the list, the offer and the toast.
+    struct RemovalEnd;
+    static RemovalEnd endOf(const engine::CleanReport& report, bool movedToTrash);
+    void finishRemoval(RemovalEnd& end);
+    // Files the Trash could not take (`forGood`, plain paths), among those ticked, are offered
+    // for deletion for good by the confirm panel, which names them; the ticks and the switch stay
+    // as the user set them.
+    void offerForGood(std::shared_ptr<const std::set<std::string>> forGood);
+    void showOffer(largefiles::Offer& offer);
     // Runs `work` on the GUI thread later, while this model lives and the scan is current.
     std::function<void(std::function<void()>)> deliverer(const std::shared_ptr<Task>& task);
     void runQuickPass(const std::shared_ptr<Task>& task, std::vector<engine::Volume> places,
@@ -352,19 +360,22 @@ class LargeFilesModel : public SectionModel {
         judgedRights_;
     largefiles::FolderIds awaitedRights_;
     engine::RemovalMode rightsMode_ = engine::RemovalMode::trash;  // the way they were judged for
-    std::vector<engine::LargeFile> offeredForGood_;
+    largefiles::FileList offeredForGood_ = std::make_shared<const std::vector<engine::LargeFile>>();
+    std::int64_t offeredBytes_ = 0;
     std::map<Filter, std::int64_t> filterSizes_;
     largefiles::FileList shown_ = files_;
     std::int64_t shownBytes_ = 0;
     std::vector<engine::Volume> pickedFolders_;
     std::set<std::string> vanishedFolders_;  // picked folders not there at the last look
-    std::set<std::string> removedDuringRefine_;
+    // The plain paths each removal took while the walk ran.
+    std::vector<std::shared_ptr<const std::set<std::string>>> removedDuringRefine_;
     DetachedReads folderReads_;
     RightsQuestions rightsQuestions_;
     OffThreadWork listWork_;
     OffThreadWork tickWork_;
     OffThreadWork tallyWork_;
     OffThreadWork confirmWork_;
+    OffThreadWork offerWork_;
 };
 
 }  // namespace lumora::app

@@ -119,15 +119,16 @@ QString helperWarning(int pendingPrivileged) {
         .arg(countText(pendingPrivileged));
 }
 
-QString offerTitle(const QStringList& names) {
-    if (names.size() == 1) return Lumora::tr("Удалить «%1» навсегда?").arg(names.front());
-    return confirmTitle(static_cast<int>(names.size()), true);
+QString offerTitle(const QStringList& first, qsizetype count) {
+    if (count == 1 && !first.isEmpty())
+        return Lumora::tr("Удалить «%1» навсегда?").arg(first.front());
+    return confirmTitle(static_cast<int>(count), true);
 }
 
-QString offerBody(const QStringList& names, std::int64_t bytes) {
-    QString listed = listText(names.mid(0, 3));
-    if (names.size() > 3)
-        listed = Lumora::tr("%1 и ещё %2").arg(listed, countText(names.size() - 3));
+QString offerBody(const QStringList& first, qsizetype count, std::int64_t bytes) {
+    QString listed = listText(first.mid(0, offerNamed));
+    if (count > offerNamed)
+        listed = Lumora::tr("%1 и ещё %2").arg(listed, countText(count - offerNamed));
     return Lumora::tr("%1 — %2 будет удалено без возможности восстановления.")
         .arg(listed, sizeText(bytes));
 }

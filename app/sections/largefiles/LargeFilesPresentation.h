@@ -62,9 +62,11 @@ QString confirmTitle(int count, bool deleteImmediately);
 QString confirmBody(std::int64_t bytes, bool deleteImmediately);
 // Empty when every file can be removed.
 QString helperWarning(int pendingPrivileged);
-// The panel offering the files the Trash could not take for deletion for good, by name.
-QString offerTitle(const QStringList& names);
-QString offerBody(const QStringList& names, std::int64_t bytes);
+// The panel offering the `count` files the Trash could not take for deletion for good, naming
+// the first `offerNamed` of them (`first`, in list order).
+inline constexpr qsizetype offerNamed = 3;
+QString offerTitle(const QStringList& first, qsizetype count);
+QString offerBody(const QStringList& first, qsizetype count, std::int64_t bytes);
 
 // The removal's toast: it offers the Trash only when files went there. A failure reads in the
 // interface language; one that can only be deleted for good is the one named. Every count is

@@ -1,5 +1,5 @@
-// The large files model's removal: the confirmation, the cleaner's run off the GUI thread and
-// the toast that reports it.
+// The large files model's removal: the confirmation, the cleaner's run off the GUI thread, the
+// toast that reports it and the offer for good of what the Trash could not take.
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -38,6 +38,17 @@ std::optional<engine::LargeFile> listedAgain(engine::LargeFile file) {
 
 }  // namespace
 
+struct LargeFilesModel::RemovalEnd {
+    // The plain paths removed or gone already, and those only a removal for good takes (none
+    // when the removal was not to the Trash).
+    std::shared_ptr<const std::set<std::string>> gone;
+    std::shared_ptr<const std::set<std::string>> forGood;
+    // The items that changed since they were listed, as listed again.
+    std::shared_ptr<const std::vector<Relisted>> relisted;
+    largefiles::RemovalToast toast;
+    std::vector<std::string> holding;  // the folders whose Trash the toast offers
+};
+
 int LargeFilesModel::privilegedCount() const {
     if (testMode() || app_.helper().status().takesRequests()) return 0;
     return static_cast<int>(pendingHelperPaths_.size());
@@ -53,6 +64,8 @@ void LargeFilesModel::requestRemoval() {
     if (phase_ != Phase::results || confirming_ || deleting_ || confirmWork_.pending()) return;
     // Nothing ticked, and no work under way that may tick something.
     if (checkedCount_ == 0 && !settling()) return;
+    // The panel asked for wins over an offer not shown yet.
+    offerWork_.drop();
     using Gathered = largefiles::Gathered;
     auto work = [shown = shown_, ticks = std::shared_ptr<const largefiles::Ticks>(checked_)] {
         return largefiles::gathered(*shown, *ticks);
@@ -149,7 +162,7 @@ void LargeFilesModel::cancelConfirm() {
 }
 
 bool LargeFilesModel::removesForGood() const {
-    const auto asked = deleteImmediately_ || !offeredForGood_.empty()
+    const auto asked = deleteImmediately_ || !offeredForGood_->empty()
                            ? engine::RemovalMode::deletion
                            : engine::RemovalMode::trash;
     return app_.carriedOut(asked) == engine::RemovalMode::deletion;
@@ -159,11 +172,12 @@ void LargeFilesModel::startRemoval() {
     if (deleting_) return;
     // The files offered for good, else the ticked ones the switch's way: those gathered for the
     // panel while the list and the ticks are still what they were gathered from.
-    const bool offered = !offeredForGood_.empty();
+    offerWork_.drop();
+    const bool offered = !offeredForGood_->empty();
     const bool gatheredNow =
         confirmFiles_ && !settling() && confirmVersions_ == std::pair(listVersion_, ticksVersion_);
     const largefiles::FileList files =
-        offered       ? std::make_shared<const std::vector<engine::LargeFile>>(offeredForGood_)
+        offered       ? offeredForGood_
         : gatheredNow ? confirmFiles_
                       : std::make_shared<const std::vector<engine::LargeFile>>(checkedFiles());
     listWork_.letGo(std::exchange(confirmFiles_, nullptr));
@@ -210,32 +224,51 @@ void LargeFilesModel::startRemoval() {
         }
         engine::CleanReport report =
             clean ? clean(*cleaner, targets) : cleaner->clean(targets, [](double) {}, {});
+        auto end = std::make_shared<RemovalEnd>(endOf(report, movedToTrash));
         // The rows of items that changed since they were listed show what is there now.
         const std::set<std::string> changed(report.changed.begin(), report.changed.end());
-        std::vector<Relisted> relisted;
+        auto relisted = std::make_shared<std::vector<Relisted>>();
         for (const engine::LargeFile& file : *files)
-            if (changed.contains(file.id())) relisted.push_back({file.id(), listedAgain(file)});
-        // What was gone already leaves the list as what was removed does.
-        auto removed = std::make_shared<std::set<std::string>>();
-        for (const auto* paths : {&report.removed, &report.alreadyGone})
-            for (const std::string& path : *paths) removed->insert(platform::path::plain(path));
-        // The cleaner is released on the GUI thread, with the report.
-        dispatcher.main([this, life, cleaner, movedToTrash, report = std::move(report),
-                         relisted = std::move(relisted), removed = std::move(removed)]() mutable {
-            if (!life.lock()) return;
-            cleaner.reset();
-            relist(relisted);
-            finishRemoval(report, movedToTrash, std::move(removed));
+            if (changed.contains(file.id())) relisted->push_back({file.id(), listedAgain(file)});
+        end->relisted = std::move(relisted);
+        // The cleaner is released on the GUI thread; the report is let go here, and what the end
+        // holds of it off the GUI thread too.
+        dispatcher.main([this, life, cleaner, end = std::move(end), &dispatcher]() mutable {
+            if (life.lock()) {
+                cleaner.reset();
+                finishRemoval(*end);
+            }
+            dispatcher.background([end = std::move(end)] {});
         });
     });
 }
 
-void LargeFilesModel::finishRemoval(const engine::CleanReport& report, bool movedToTrash,
-                                    std::shared_ptr<const std::set<std::string>> gone) {
+LargeFilesModel::RemovalEnd LargeFilesModel::endOf(const engine::CleanReport& report,
+                                                   bool movedToTrash) {
+    RemovalEnd end;
+    // What was gone already leaves the list as what was removed does.
+    auto gone = std::make_shared<std::set<std::string>>();
+    for (const auto* paths : {&report.removed, &report.alreadyGone})
+        for (const std::string& path : *paths) gone->insert(platform::path::plain(path));
+    end.gone = std::move(gone);
+    if (movedToTrash) {
+        auto forGood = std::make_shared<std::set<std::string>>();
+        for (const engine::CleanReport::Failure& f : report.failures)
+            if (engine::onlyForGood(f.kind)) forGood->insert(platform::path::plain(f.path));
+        end.forGood = std::move(forGood);
+    }
+    end.toast = largefiles::removalToast(report, movedToTrash);
+    if (end.toast.offersTrash) end.holding = foldersHolding(report.removed);
+    return end;
+}
+
+void LargeFilesModel::finishRemoval(RemovalEnd& end) {
+    relist(end.relisted);
     setDeleting(false, pendingPrivileged_);
     play(SoundCue::trash);
+    const std::shared_ptr<const std::set<std::string>>& gone = end.gone;
     // Only a walk still running could bring them back.
-    if (refining_) removedDuringRefine_.insert(gone->begin(), gone->end());
+    if (refining_ && !gone->empty()) removedDuringRefine_.push_back(gone);
     if (!gone->empty()) {
         changeFiles([gone](std::vector<engine::LargeFile>& files) {
             std::erase_if(files,
@@ -247,15 +280,12 @@ void LargeFilesModel::finishRemoval(const engine::CleanReport& report, bool move
             },
             false);
     }
-    if (movedToTrash) offerForGood(report, *checked_);
-    const largefiles::RemovalToast toast = largefiles::removalToast(report, movedToTrash);
-    app_.showToast(toast.text.toStdString(), toast.kind,
-                   toast.offersTrash ? foldersHolding(report.removed) : std::vector<std::string>{});
+    if (end.forGood && !end.forGood->empty()) offerForGood(end.forGood);
+    app_.showToast(end.toast.text.toStdString(), end.toast.kind, std::move(end.holding));
 }
 
-void LargeFilesModel::relist(const std::vector<Relisted>& relisted) {
-    if (relisted.empty()) return;
-    auto items = std::make_shared<const std::vector<Relisted>>(relisted);
+void LargeFilesModel::relist(std::shared_ptr<const std::vector<Relisted>> items) {
+    if (items->empty()) return;
     changeFiles([items](std::vector<engine::LargeFile>& files) {
         for (const Relisted& item : *items) {
             auto at = std::find_if(files.begin(), files.end(), [&item](const engine::LargeFile& f) {
@@ -278,26 +308,42 @@ void LargeFilesModel::relist(const std::vector<Relisted>& relisted) {
         false);
 }
 
-void LargeFilesModel::offerForGood(const engine::CleanReport& report,
-                                   const std::set<std::string>& checked) {
-    std::set<std::string> forGoodOnly;
-    for (const engine::CleanReport::Failure& f : report.failures)
-        if (engine::onlyForGood(f.kind) && checked.contains(platform::path::plain(f.path)))
-            forGoodOnly.insert(platform::path::plain(f.path));
-    if (forGoodOnly.empty()) return;
+void LargeFilesModel::offerForGood(std::shared_ptr<const std::set<std::string>> forGood) {
+    // Shown only in the results, never over a panel the user opened.
+    if (phase_ != Phase::results || confirming_) return;
+    // The failures come back with the offer, to be let go with it off the GUI thread.
+    struct Offered {
+        largefiles::Offer offer;
+        std::shared_ptr<const std::set<std::string>> forGood;
+    };
+    auto work = [forGood, files = files_,
+                 ticks = std::shared_ptr<const largefiles::Ticks>(checked_)] {
+        return Offered{largefiles::offered(*files, *ticks, *forGood), forGood};
+    };
+    if (files_->size() <= inlineWork && forGood->size() <= inlineWork) {
+        Offered made = work();
+        return showOffer(made.offer);
+    }
+    const auto versions = std::pair(listVersion_, ticksVersion_);
+    offerWork_.run<Offered>(std::move(work), [this, versions, scan = generation_](Offered& made) {
+        if (scan != generation_ || phase_ != Phase::results || confirming_) return;
+        // Worked out from a list or ticks that changed since: again, from those now.
+        if (versions != std::pair(listVersion_, ticksVersion_)) return offerForGood(made.forGood);
+        showOffer(made.offer);
+    });
+}
+
+void LargeFilesModel::showOffer(largefiles::Offer& offer) {
+    if (offer.files->empty()) return;
     // The panel asks about just the files the Trash could not take, for good; nothing else is
     // deleted for good, and later removals go the switch's way. What failed stays ticked, offered
     // or not, as the user left it.
-    std::vector<engine::LargeFile> offered;
-    for (const engine::LargeFile& file : *files_)
-        if (forGoodOnly.contains(file.id())) offered.push_back(file);
-    if (phase_ != Phase::results || confirming_ || offered.empty()) return;
-    offeredForGood_ = std::move(offered);
+    std::swap(offeredForGood_, offer.files);
+    offeredBytes_ = offer.bytes;
     forgetRights();
     setPendingHelperPaths({});
     setDeleting(false, privilegedCount());
-    judgeRights(
-        std::make_shared<const largefiles::FolderIds>(largefiles::byFolder(offeredForGood_)));
+    judgeRights(std::move(offer.byFolder));
     setConfirming(true);
 }
 

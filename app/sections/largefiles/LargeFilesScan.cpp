@@ -34,7 +34,9 @@ void LargeFilesModel::startScan() {
     setPhase(Phase::scanning);
     setRefining(false);
     setNotAnswering({});
-    removedDuringRefine_.clear();
+    if (!removedDuringRefine_.empty())
+        listWork_.letGo(std::make_shared<const decltype(removedDuringRefine_)>(
+            std::exchange(removedDuringRefine_, {})));
     setDeleteImmediately(app_.otherRemoval() == engine::RemovalMode::deletion);
     // The view eases the bar to this value.
     setProgressState(quickProgress, 0, 0, currentPath_);
@@ -127,7 +129,7 @@ void LargeFilesModel::finishDeepPass(engine::LargeFilesScanner::Findings found) 
     // The walk's files not listed yet join the list, unless a removal took them meanwhile.
     const std::size_t count = found.files.size();
     auto walked = std::make_shared<const std::vector<engine::LargeFile>>(std::move(found.files));
-    auto removed = std::make_shared<const std::set<std::string>>(removedDuringRefine_);
+    auto removed = std::make_shared<const decltype(removedDuringRefine_)>(removedDuringRefine_);
     walkMerged_ = true;
     changeFiles(
         [walked, removed](std::vector<engine::LargeFile>& files) {
@@ -135,13 +137,21 @@ void LargeFilesModel::finishDeepPass(engine::LargeFilesScanner::Findings found) 
             for (const engine::LargeFile& file : files) listed.insert(file.id());
             for (const engine::LargeFile& file : *walked) {
                 const std::string id = file.id();
-                if (removed->contains(id) || !listed.insert(id).second) continue;
+                const bool taken =
+                    std::any_of(removed->begin(), removed->end(),
+                                [&id](const auto& gone) { return gone->contains(id); });
+                if (taken || !listed.insert(id).second) continue;
                 files.push_back(file);
             }
             largefiles::orderForList(files);
         },
         count);
     setRefining(false);
+}
+
+bool LargeFilesModel::removedDuringRefine(const std::string& id) const {
+    return std::any_of(removedDuringRefine_.begin(), removedDuringRefine_.end(),
+                       [&id](const auto& gone) { return gone->contains(id); });
 }
 
 void LargeFilesModel::setNotAnswering(std::vector<std::string> places) {

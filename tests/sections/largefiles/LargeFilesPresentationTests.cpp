@@ -74,7 +74,7 @@ TEST(LargeFilesTexts, SeparatorsAndSizesInTheInterfaceLanguage) {
         SCOPED_TRACE(c.language);
         InterfaceTranslations translations(c.language);
         EXPECT_EQ(notAnsweringText({"~/Uzak", "Rapor-bağ.pdf"}), QString::fromUtf8(c.skipped));
-        const QString offer = offerBody({"a", "b"}, 41'000'000);
+        const QString offer = offerBody({"a", "b"}, 2, 41'000'000);
         EXPECT_TRUE(offer.startsWith(QString::fromUtf8(c.offer))) << offer.toStdString();
     }
     InterfaceTranslations russian("ru");  // the other tests run in Russian
@@ -88,10 +88,10 @@ TEST(LargeFilesTexts, ConfirmPanel) {
     EXPECT_EQ(confirmTitle(300'000, false), "Переместить в Корзину файлы: 300\u00a0000?");
     EXPECT_EQ(caption(300'000), "Выбрано файлов: 300\u00a0000");
     EXPECT_TRUE(helperWarning(2'000).startsWith("Без помощника не удалить файлов: 2\u00a0000."));
-    QStringList many(1'003, QStringLiteral("a"));
-    EXPECT_TRUE(offerBody(many, 0).startsWith("a, a, a и ещё 1\u00a0000 — "))
-        << offerBody(many, 0).toStdString();
-    EXPECT_EQ(offerTitle(many), "Удалить файлы навсегда: 1\u00a0003?");
+    const QStringList first(3, QStringLiteral("a"));
+    EXPECT_TRUE(offerBody(first, 1'003, 0).startsWith("a, a, a и ещё 1\u00a0000 — "))
+        << offerBody(first, 1'003, 0).toStdString();
+    EXPECT_EQ(offerTitle(first, 1'003), "Удалить файлы навсегда: 1\u00a0003?");
     EXPECT_EQ(confirmBody(2'500'000'000, false),
               "Место (2,5\u00a0ГБ) освободится, когда вы очистите Корзину.");
     EXPECT_EQ(confirmBody(0, true), "— будет удалено без возможности восстановления.");

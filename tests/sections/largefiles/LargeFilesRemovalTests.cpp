@@ -408,6 +408,125 @@ TEST_F(Removal, AFileOnlyARemovalForGoodCanTakeIsOfferedForThat) {
     }
 }
 
+// A removal of more files than the GUI thread works on at once, to a Trash that refuses half of
+// them ("no Trash") and fails or removes the others: its end works out the offer off the GUI
+// thread (nothing is offered while the background is held back), then offers exactly the refused
+// files, as listed, still ticked. An offer that comes back after a new scan, or after the user
+// asked for a panel of their own, shows nothing.
+TEST(LargeFilesOffer, ALargeRemovalTheTrashRefusedIsOfferedOffTheGuiThreadUnlessOvertaken) {
+    enum class Others { busy, removed };
+    enum class Meanwhile { nothing, aNewScan, thePanelAskedFor };
+    struct Row {
+        Others others;
+        Meanwhile meanwhile;
+    };
+    for (const Row& row : std::vector<Row>{{Others::busy, Meanwhile::nothing},
+                                           {Others::removed, Meanwhile::nothing},
+                                           {Others::busy, Meanwhile::aNewScan},
+                                           {Others::busy, Meanwhile::thePanelAskedFor}}) {
+        SCOPED_TRACE(static_cast<int>(row.others) * 10 + static_cast<int>(row.meanwhile));
+        LargeFilesCase t;  // no test mode: the Trash is the setting's
+        const int count = static_cast<int>(LargeFilesModel::inlineWork) + 1;
+        std::set<std::string> refused, others;
+        std::int64_t refusedBytes = 0;
+        for (int i = 0; i < count; ++i) {
+            engine::LargeFile f;
+            f.url = t.mac.homeFolder() + "/Disk images/" + std::to_string(i) + ".iso";
+            f.size = 60'000'000 + i;
+            f.kind = engine::FileKind::archive;
+            f.volumeID = "/";
+            (i % 2 == 0 ? refused : others).insert(f.id());
+            if (i % 2 == 0) refusedBytes += f.size;
+            t.passes.quick.push_back(f);
+        }
+        t.cleanScript = [&](const std::vector<engine::CleanTarget>& targets) {
+            engine::CleanReport report;
+            for (const engine::CleanTarget& target : targets) {
+                if (refused.contains(target.url))
+                    report.failures.push_back(
+                        {target.url, "no Trash", engine::FailureKind::noTrash});
+                else if (row.others == Others::busy)
+                    report.failures.push_back({target.url, "busy", engine::FailureKind::inUse});
+                else
+                    report.removed.push_back(target.url);
+            }
+            report.removedCount = static_cast<std::int64_t>(report.removed.size());
+            return report;
+        };
+        // The quick pass shown once its time is out, whatever other timers are armed; then every
+        // file listed.
+        auto scan = [&t] {
+            t.passes.holdDeep(true);
+            t.large();
+            t.settleVolumes();
+            t.large().startScan();
+            t.runUntil([&t] {
+                if (t.clock->pending() > 0) t.clock->advance(LargeFilesModel::minimumQuickSeconds);
+                return t.large().currentPhase() == LargeFilesModel::Phase::results;
+            });
+            t.finishWalk();
+            t.runUntil([&t] { return !t.large().settling(); });
+        };
+        scan();
+        t.large().toggleAll();
+        t.runUntil([&t] { return !t.large().settling(); });
+        t.large().requestRemoval();
+        t.runUntil([&t] { return t.large().confirming(); });
+        t.large().startRemoval();
+        // The cleaner runs; what its end leaves for the background is held back.
+        t.dispatcher.holdBackground(true);
+        t.runUntil([&t] { return !t.large().deleting(); });
+        EXPECT_FALSE(t.large().confirming());
+        EXPECT_TRUE(t.large().offeredForGood().empty());
+
+        if (row.meanwhile == Meanwhile::aNewScan) {
+            t.large().resetToIntro();
+            t.dispatcher.holdBackground(false);
+            scan();
+        } else if (row.meanwhile == Meanwhile::thePanelAskedFor) {
+            t.large().requestRemoval();
+            t.dispatcher.holdBackground(false);
+            t.runUntil([&t] { return t.large().confirming(); });
+        } else {
+            t.dispatcher.holdBackground(false);
+            t.runUntil([&t] { return t.large().confirming(); });
+        }
+        // Whatever else was on its way has come.
+        t.dispatcher.joinBackground();
+        t.dispatcher.runMain();
+
+        LargeFilesConfirmSheet sheet;
+        sheet.setModel(&t.large());
+        std::vector<std::string> offered;
+        for (const engine::LargeFile& f : t.large().offeredForGood()) offered.push_back(f.id());
+        if (row.meanwhile == Meanwhile::nothing) {
+            std::vector<std::string> listed;  // the refused files, in list order
+            for (const engine::LargeFile& f : t.large().files())
+                if (refused.contains(f.id())) listed.push_back(f.id());
+            EXPECT_EQ(listed.size(), refused.size());
+            EXPECT_EQ(offered, listed);
+            EXPECT_EQ(t.large().offeredBytes(), refusedBytes);
+            ASSERT_TRUE(t.large().confirming());
+            EXPECT_EQ(sheet.title(),
+                      largefiles::confirmTitle(static_cast<int>(refused.size()), true));
+            // What failed stays ticked; what went leaves the list and the ticks.
+            std::set<std::string> kept = refused;
+            if (row.others == Others::busy) kept.insert(others.begin(), others.end());
+            EXPECT_EQ(t.large().checked(), kept);
+            EXPECT_EQ(t.large().files().size(), kept.size());
+        } else {
+            EXPECT_TRUE(offered.empty());
+            // The user's own panel, of the ticked files the switch's way, or none after a scan.
+            EXPECT_EQ(t.large().confirming(), row.meanwhile == Meanwhile::thePanelAskedFor);
+            if (row.meanwhile == Meanwhile::thePanelAskedFor) {
+                EXPECT_EQ(sheet.title(), largefiles::confirmTitle(count, false));
+            }
+        }
+        t.large().cancelConfirm();
+        t.large().cancelScan();
+    }
+}
+
 // A package of the user's holding root's folder (the user cannot empty it) is renamed whole into
 // the Trash by the user: the panel names no administrator's file and the helper is not asked.
 // Deleted for good, it is the helper's, named on the panel.

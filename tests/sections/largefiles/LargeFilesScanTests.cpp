@@ -85,7 +85,7 @@ TEST_F(Scan, TheWalkAddsOnlyNewFilesSortedAndNeverOnesRemovedMeanwhile) {
     model().setConfirmBeforeDelete(false);
     large().requestRemoval();
     runUntil([this] { return !large().deleting(); });
-    EXPECT_TRUE(large().removedDuringRefine().contains(gone.id()));
+    EXPECT_TRUE(large().removedDuringRefine(gone.id()));
 
     sound->cues.clear();
     finishWalk();
