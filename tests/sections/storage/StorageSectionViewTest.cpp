@@ -253,6 +253,8 @@ TEST_F(StorageSectionView, EveryRowShowsItsOwnEntryAfterItsFolderChangedOutside)
         const char* name;
         std::function<void(const std::string& folder)> make;
     };
+    // Each entry created lies before rows whose place by name moves (what is deleted or renamed
+    // lies after it): those rows take new values while the created one is not yet shown.
     const std::vector<Change> changes{
         {"one created", [&](const std::string& f) { put(f + "/f06b.txt", 215'000, 40); }},
         {"two created far apart",
