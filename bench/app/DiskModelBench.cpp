@@ -567,7 +567,7 @@ int main(int argc, char** argv) {
             ok &= runUntil([&] {
                 return !model.loading() && model.rows().size() == std::size_t(shownEntries) &&
                        model.tableRowsModel().count() == shownEntries + 1 &&
-                       model.tableRowsModel().indexOf(created) >= 0 &&
+                       model.tableRowsModel().indexOf(created).has_value() &&
                        model.selectionCount() == selectedAfter && screen.removeEnabled();
             });
             std::printf(

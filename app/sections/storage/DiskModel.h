@@ -285,9 +285,9 @@ class DiskModel : public SectionModel {
     // Whether the selection is still being made off the GUI thread: every row, or what the
     // listing still shows of it.
     bool selecting() const;
-    // The table's keys: Up, Down, Home and End (with Shift: extending); the cursor row's position
-    // in the table, or -1 when there is none.
-    int step(DiskStep step, bool extend);
+    // The table's keys: Up, Down, Home and End (with Shift: extending); where the view sees the
+    // cursor row, none when there is none.
+    std::optional<ViewRow> step(DiskStep step, bool extend);
     DiskRowsModel& tableRowsModel() { return *tableRowsModel_; }
     QObject* tableRowsObject() const { return tableRowsModel_.get(); }
 

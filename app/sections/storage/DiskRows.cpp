@@ -1,7 +1,9 @@
 // The storage browser model's rows: composition (inline for ordinary folders, off the GUI
 // thread by generation for very large ones), publishing, sorting, hidden items and selection.
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "app/sections/storage/DiskModel.h"
@@ -234,16 +236,17 @@ template <class Paths, class EntryOf>
 std::vector<engine::DiskEntry> entriesOf(const Paths& paths, const DiskTable& table,
                                          const EntryOf& entry) {
     if (paths.empty()) return {};
-    std::vector<int> at;
+    std::vector<TableRow> at;
     at.reserve(paths.size());
     for (const std::string& p : paths)
-        if (int row = table.indexOf(p); row >= 0 && !table.at(row).entry.isParentLink())
-            at.push_back(row);
+        if (std::optional<TableRow> row = table.indexOf(p);
+            row && !table.at(*row).entry.isParentLink())
+            at.push_back(*row);
     std::vector<engine::DiskEntry> found;
     found.reserve(at.size());
     if (at.size() == paths.size()) {
         std::sort(at.begin(), at.end());
-        for (int row : at) found.push_back(table.at(row).entry);
+        for (TableRow row : at) found.push_back(table.at(row).entry);
         return found;
     }
     for (const std::string& p : paths)
@@ -412,27 +415,39 @@ bool DiskModel::selecting() const {
     return allAsked_ == selectionVersion_ || keptAsked_.has_value();
 }
 
-void DiskModel::click(const std::string& p, DiskClick kind) {
-    const DiskTable& table = tableRowsModel_->table();
-    DiskSelectionState next = clicked(
-        {*selection_, anchor_}, [&table](const std::string& path) { return table.indexOf(path); },
-        [&table](int row) { return table.at(row).entry.path; }, p, kind);
-    setSelection(std::move(next.paths));
-    anchor_ = next.anchor;
-    if (table.indexOf(p) >= 0) cursor_ = p;
+namespace {
+
+// The selection rules' positions: the table's own, both ways.
+std::function<int(const std::string&)> positionIn(const DiskTable& table) {
+    return [&table](const std::string& path) {
+        const std::optional<TableRow> row = table.indexOf(path);
+        return row ? row->value : -1;
+    };
+}
+std::function<std::string(int)> pathIn(const DiskTable& table) {
+    return [&table](int row) { return table.at(TableRow{row}).entry.path; };
 }
 
-int DiskModel::step(DiskStep key, bool extend) {
+}  // namespace
+
+void DiskModel::click(const std::string& p, DiskClick kind) {
     const DiskTable& table = tableRowsModel_->table();
-    DiskStepped next = stepped(
-        {*selection_, anchor_}, cursor_, table.count(),
-        [&table](const std::string& path) { return table.indexOf(path); },
-        [&table](int row) { return table.at(row).entry.path; }, key, extend);
-    if (next.cursor.empty()) return -1;
+    DiskSelectionState next =
+        clicked({*selection_, anchor_}, positionIn(table), pathIn(table), p, kind);
+    setSelection(std::move(next.paths));
+    anchor_ = next.anchor;
+    if (table.indexOf(p)) cursor_ = p;
+}
+
+std::optional<ViewRow> DiskModel::step(DiskStep key, bool extend) {
+    const DiskTable& table = tableRowsModel_->table();
+    DiskStepped next = stepped({*selection_, anchor_}, cursor_, table.count(), positionIn(table),
+                               pathIn(table), key, extend);
+    if (next.cursor.empty()) return std::nullopt;
     setSelection(std::move(next.state.paths));
     anchor_ = next.state.anchor;
     cursor_ = next.cursor;
-    return table.indexOf(next.cursor);
+    return tableRowsModel_->indexOf(next.cursor);
 }
 
 void DiskModel::selectAll() {

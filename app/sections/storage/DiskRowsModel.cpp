@@ -59,19 +59,20 @@ std::shared_ptr<const DiskTable::Positions> DiskTable::positionsOf(
                                              std::move(owner));
 }
 
-const engine::DiskRow& DiskTable::at(int row) const {
+const engine::DiskRow& DiskTable::at(TableRow row) const {
+    int at = row.value;
     if (parentRow) {
-        if (row == 0) return parentLinkRow();
-        --row;
+        if (at == 0) return parentLinkRow();
+        --at;
     }
-    return (*rows)[static_cast<std::size_t>(row)];
+    return (*rows)[static_cast<std::size_t>(at)];
 }
 
-int DiskTable::indexOf(const std::string& path) const {
-    if (parentRow && path == engine::DiskEntry::parentLink().path) return 0;
+std::optional<TableRow> DiskTable::indexOf(const std::string& path) const {
+    if (parentRow && path == engine::DiskEntry::parentLink().path) return TableRow{0};
     const int found = positions->find(path);
-    if (found < 0) return -1;
-    return found + (parentRow ? 1 : 0);
+    if (found < 0) return std::nullopt;
+    return TableRow{found + (parentRow ? 1 : 0)};
 }
 
 DiskTableChange DiskTableChange::between(const DiskTable& from, const DiskTable& to,
@@ -203,7 +204,7 @@ int DiskRowsModel::rowCount(const QModelIndex& parent) const {
 
 QVariant DiskRowsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || index.row() >= count()) return {};
-    const engine::DiskRow& row = at(index.row());
+    const engine::DiskRow& row = at(ViewRow{index.row()});
     const engine::DiskEntry& e = row.entry;
     switch (role) {
         case pathRole:
@@ -252,31 +253,33 @@ QHash<int, QByteArray> DiskRowsModel::roleNames() const {
 
 QString DiskRowsModel::pathAt(int row) const {
     if (row < 0 || row >= count()) return {};
-    return QString::fromStdString(at(row).entry.path);
+    return QString::fromStdString(at(ViewRow{row}).entry.path);
 }
 
-const engine::DiskRow& DiskRowsModel::at(int row) const {
+const engine::DiskRow& DiskRowsModel::at(ViewRow row) const {
     const int offset = table_.parentRow ? 1 : 0;
-    if (row < offset) return table_.at(row);
-    int shown = row - offset;
+    if (row.value < offset) return table_.at(TableRow{row.value});
+    int shown = row.value - offset;
     for (const auto& [start, end] : unseen_) {
         if (shown < start) break;
         shown += end - start;
     }
-    return table_.at(shown + offset);
+    return table_.at(TableRow{shown + offset});
 }
 
-int DiskRowsModel::indexOf(const std::string& path) const {
-    const int found = table_.indexOf(path);
+std::optional<ViewRow> DiskRowsModel::indexOf(const std::string& path) const {
+    const std::optional<TableRow> found = table_.indexOf(path);
+    if (!found) return std::nullopt;
     const int offset = table_.parentRow ? 1 : 0;
-    if (found < offset || unseen_.empty()) return found;
+    const int row = found->value;
+    if (row < offset || unseen_.empty()) return ViewRow{row};
     int before = 0;
     for (const auto& [start, end] : unseen_) {
-        if (found - offset < start) break;
-        if (found - offset < end) return -1;
+        if (row - offset < start) break;
+        if (row - offset < end) return std::nullopt;
         before += end - start;
     }
-    return found - before;
+    return ViewRow{row - before};
 }
 
 void DiskRowsModel::reset(DiskTable to) {
@@ -325,12 +328,14 @@ void DiskRowsModel::changeStaying(DiskTable to, const DiskTableChange& change) {
     const QModelIndexList persistent = persistentIndexList();
     std::vector<std::string> paths;
     paths.reserve(std::size_t(persistent.size()));
-    for (const QModelIndex& old : persistent) paths.push_back(at(old.row()).entry.path);
+    for (const QModelIndex& old : persistent) paths.push_back(at(ViewRow{old.row()}).entry.path);
     table_ = std::move(to);
     setUnseen(std::move(unseen));
     QModelIndexList moved;
-    for (int i = 0; i < persistent.size(); ++i)
-        moved.append(index(indexOf(paths[std::size_t(i)]), persistent[i].column()));
+    for (int i = 0; i < persistent.size(); ++i) {
+        const std::optional<ViewRow> row = indexOf(paths[std::size_t(i)]);
+        moved.append(row ? index(row->value, persistent[i].column()) : QModelIndex());
+    }
     changePersistentIndexList(persistent, moved);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
@@ -366,8 +371,8 @@ void DiskRowsModel::selectionChanged(const std::optional<std::vector<std::string
         return;
     }
     for (const std::string& path : *flipped)
-        if (int row = indexOf(path); row >= 0)
-            emit dataChanged(index(row), index(row), {selectedRole});
+        if (const std::optional<ViewRow> row = indexOf(path))
+            emit dataChanged(index(row->value), index(row->value), {selectedRole});
 }
 
 void DiskRowsModel::setSelected(std::set<std::string> selected) {

@@ -25,6 +25,18 @@
 
 namespace lumora::app {
 
+// A row's position among a table's own rows, and among the rows a view sees (the table's but,
+// while a change of rows is reported, those not yet shown). The two differ while a change is
+// reported, so each has a type of its own: a position of one kind cannot be read as the other.
+struct TableRow {
+    int value;
+    auto operator<=>(const TableRow&) const = default;
+};
+struct ViewRow {
+    int value;
+    auto operator<=>(const ViewRow&) const = default;
+};
+
 struct DiskTable {
     using Rows = std::vector<engine::DiskRow>;
     // Where each path stands in `rows` (without ".."): a map from path to a key, and each key's
@@ -61,9 +73,10 @@ struct DiskTable {
                                                         std::shared_ptr<const void> owner,
                                                         const std::vector<int>& entryOf);
     int count() const { return static_cast<int>(rows->size()) + (parentRow ? 1 : 0); }
-    const engine::DiskRow& at(int row) const;
-    // -1 when the path is not a row.
-    int indexOf(const std::string& path) const;
+    // The row at `row`, ".." first when there is one.
+    const engine::DiskRow& at(TableRow row) const;
+    // None when the path is not a row.
+    std::optional<TableRow> indexOf(const std::string& path) const;
 };
 
 // How one table becomes another. A change of rows is planned whole where it is worked out (off
@@ -132,9 +145,10 @@ class DiskRowsModel : public QAbstractListModel {
     int count() const { return table_.count() - unseenRows_; }
     const DiskTable& table() const { return table_; }
     // The row the view sees at `row`, ".." first when there is one.
-    const engine::DiskRow& at(int row) const;
-    // Position of the row with the path; -1 when none.
-    int indexOf(const std::string& path) const;
+    const engine::DiskRow& at(ViewRow row) const;
+    // Where the view sees the row with the path; none when it is not a row or not yet shown.
+    std::optional<ViewRow> indexOf(const std::string& path) const;
+    // The path of the row the view sees at `row`; empty past the rows.
     Q_INVOKABLE QString pathAt(int row) const;
 
     // Brings the model to `to`, by `change` (from `table()` to `to`).

@@ -484,9 +484,9 @@ void DiskScreen::askForAccess() {
 DiskRowLook DiskScreen::rowPieces(const QString& rowPath, double, bool) {
     if (!model_) return {};
     const DiskRowsModel& rows = model_->tableRowsModel();
-    int at = rows.indexOf(path(rowPath));
-    if (at < 0) return {};
-    const engine::DiskRow& row = rows.table().at(at);
+    const std::optional<ViewRow> at = rows.indexOf(path(rowPath));
+    if (!at) return {};
+    const engine::DiskRow& row = rows.at(*at);
     std::int64_t total = model_->total().bytes;
     std::optional<double> tableFill = sizeBarFill(row.size, total, tableBar);
     std::optional<double> largeFill = sizeBarFill(row.size, total, largeBar);
@@ -614,8 +614,8 @@ void DiskScreen::moveSelection(int key, int modifiers) {
         default:
             return;
     }
-    int row = model_->step(*step, modifiers & Qt::ShiftModifier);
-    if (row >= 0) emit cursorMoved(row);
+    if (std::optional<ViewRow> row = model_->step(*step, modifiers & Qt::ShiftModifier))
+        emit cursorMoved(row->value);
 }
 
 void DiskScreen::clearSelection() {

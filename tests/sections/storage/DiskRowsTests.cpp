@@ -169,8 +169,9 @@ TEST_F(Rows, LargeFolderRowsAreTheFullCompositionsWhateverChangedMeanwhile) {
         const DiskRowsModel& table = model().tableRowsModel();
         const int offset = model().parentRow() ? 1 : 0;
         for (std::size_t i = 0; i < model().rows().size(); i += 97)
-            EXPECT_EQ(table.indexOf(model().rows()[i].entry.path), static_cast<int>(i) + offset);
-        EXPECT_EQ(table.indexOf("/big/.hidden") >= 0, model().app().diskShowsHidden());
+            EXPECT_EQ(table.indexOf(model().rows()[i].entry.path),
+                      ViewRow{static_cast<int>(i) + offset});
+        EXPECT_EQ(table.indexOf("/big/.hidden").has_value(), model().app().diskShowsHidden());
     };
     struct Case {
         std::string name;
@@ -261,7 +262,7 @@ TEST_F(Rows, AnEntryNamedTwiceIsOneRowSizedOnce) {
         const DiskRowsModel& table = model().tableRowsModel();
         ASSERT_EQ(table.count(), count + 1);  // ".." leads
         for (int row = 0; row < count; ++row)
-            EXPECT_EQ(table.indexOf(shown[std::size_t(row)]), row + 1);
+            EXPECT_EQ(table.indexOf(shown[std::size_t(row)]), ViewRow{row + 1});
     }
 }
 
@@ -548,7 +549,7 @@ TEST(DiskRowsModelUpdate, ChangesInPlaceWithinAFolder) {
         for (int i = 0; i < m.count(); ++i) {
             EXPECT_EQ(m.data(m.index(i), DiskRowsModel::bytesRole).toLongLong(),
                       (*r.after.rows)[std::size_t(i)].bytes());
-            EXPECT_EQ(m.indexOf((*r.after.rows)[std::size_t(i)].entry.path), i);
+            EXPECT_EQ(m.indexOf((*r.after.rows)[std::size_t(i)].entry.path), ViewRow{i});
         }
     }
 }
@@ -595,7 +596,8 @@ TEST(DiskRowsModelUpdate, AChangeOfRowsIsReportedRunByRunAsPlanned) {
         std::vector<std::vector<std::string>> seen;
         auto look = [&] {
             seen.push_back(tablePaths(m));
-            for (int i = 0; i < m.count(); ++i) EXPECT_EQ(m.indexOf(m.pathAt(i).toStdString()), i);
+            for (int i = 0; i < m.count(); ++i)
+                EXPECT_EQ(m.indexOf(m.pathAt(i).toStdString()), ViewRow{i});
         };
         QSignalSpy removes(&m, &QAbstractItemModel::rowsRemoved);
         QSignalSpy inserts(&m, &QAbstractItemModel::rowsInserted);
@@ -625,9 +627,12 @@ TEST(DiskRowsModelUpdate, AChangeOfRowsIsReportedRunByRunAsPlanned) {
         if (!seen.empty()) {
             EXPECT_EQ(seen.back(), expected);
         }
-        for (int i = 0; i < m.count(); ++i) EXPECT_EQ(m.indexOf(m.pathAt(i).toStdString()), i);
+        for (int i = 0; i < m.count(); ++i)
+            EXPECT_EQ(m.indexOf(m.pathAt(i).toStdString()), ViewRow{i});
         if (c.after.find('d') != std::string::npos) {
-            EXPECT_EQ(m.data(m.index(m.indexOf("d")), DiskRowsModel::bytesRole).toLongLong(),
+            const std::optional<ViewRow> d = m.indexOf("d");
+            ASSERT_TRUE(d);
+            EXPECT_EQ(m.data(m.index(d->value), DiskRowsModel::bytesRole).toLongLong(),
                       c.sized == 'd' ? 9 : -1);
         }
     }
@@ -639,7 +644,7 @@ TEST(DiskRowsModelUpdate, TheParentRowLeadsAndSelectionReportsOnlyItsChanges) {
     t.parentRow = true;
     m.update(t);
     EXPECT_EQ(tablePaths(m), (std::vector<std::string>{"..", "a", "b"}));
-    EXPECT_EQ(m.indexOf("b"), 2);
+    EXPECT_EQ(m.indexOf("b"), ViewRow{2});
     m.setSelected({"a"});
     QSignalSpy changes(&m, &QAbstractItemModel::dataChanged);
     m.setSelected({"b", "gone"});

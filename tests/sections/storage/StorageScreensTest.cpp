@@ -726,9 +726,10 @@ TEST_F(StorageScreens, KeysAndEmptySpaceSelectAsAFileList) {
     EXPECT_EQ(model->selection(), DiskModel::Selection{rowAt(0)});
 
     // Keys reach a folder and Return opens it.
-    const int projects = table.indexOf(at("Projects"));
-    ASSERT_GT(projects, 0);
-    for (int i = 0; i < projects; ++i) key(Qt::Key_Down);
+    const std::optional<ViewRow> projects = table.indexOf(at("Projects"));
+    ASSERT_TRUE(projects);
+    ASSERT_GT(projects->value, 0);
+    for (int i = 0; i < projects->value; ++i) key(Qt::Key_Down);
     EXPECT_EQ(model->selection(), DiskModel::Selection{at("Projects")});
     key(Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return model->folder() == at("Projects"); }));
@@ -820,7 +821,7 @@ TEST_F(StorageScreens, TheSelectionBarsRoomIsEmptySpaceAndKeysKeepRowsAboveIt) {
             QTest::keyClick(window->window(), Qt::Key_Down);
             ASSERT_TRUE(waitUntil([&] {
                 return model->selection().size() == 1 &&
-                       table.indexOf(*model->selection().begin()) == step;
+                       table.indexOf(*model->selection().begin()) == ViewRow{step};
             }));
             EXPECT_TRUE(aboveTheBar(step)) << step;
         }

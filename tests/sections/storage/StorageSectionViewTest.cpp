@@ -3,15 +3,22 @@
 // measured by the engine's real disk browser. The test opens Documents, sorts by name from the
 // header, selects a measured folder and a file, removes them with Ctrl+Delete and the confirm
 // panel, and holds the sandbox (and a folder beside it) against what was chosen; then goes into
-// a folder and back, shows hidden files and switches to large rows. A picture of each state is
+// a folder and back, shows hidden files and switches to large rows. Then folders changed from
+// outside and read again, each row read back against its own entry. A picture of each state is
 // saved under the build folder's screens/.
+#include <sys/stat.h>
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "DiskWindow.h"
+#include "app/sections/storage/DiskRowPieces.h"
 #include "app/sections/storage/DiskSection.h"
+#include "app/sections/storage/StorageRows.h"
 #include "support/MacTree.h"
 #include "support/SectionViewFixture.h"
 
@@ -216,6 +223,160 @@ TEST_F(StorageSectionView, AnItemReplacedSinceItWasListedIsLeftAndCountedApart) 
         EXPECT_TRUE(model->selection().empty());
         ASSERT_TRUE(settled());
         fs::remove_all(item);
+    }
+}
+
+// A folder of 20 entries shown by name, changed from outside, then Refresh: the change reaches
+// the view run by run, and afterwards every row shows its own entry (the entry at the row's
+// path: its name, size and date), each entry once, in the table and in large rows. Sizes and
+// dates differ from entry to entry, so a row showing another entry's cannot pass.
+TEST_F(StorageSectionView, EveryRowShowsItsOwnEntryAfterItsFolderChangedOutside) {
+    // Entry k of the folder: a file of k × 10 000 bytes changed on day k, the tenth a folder.
+    auto nameOf = [](int k) {
+        static const char* const kinds[] = {".txt", ".pdf", ".png", ".zip"};
+        const std::string name = (k < 10 ? "f0" : "f") + std::to_string(k);
+        return k == 10 ? name : name + kinds[(k - 1) % 4];
+    };
+    auto put = [&](const std::string& relative, std::size_t size, int day) {
+        const std::int64_t at = 1'600'000'000 + std::int64_t(day) * 86'400;
+        mac.file(MacTree::home, relative, size).times(MacTree::home, relative, at, at);
+    };
+    auto fill = [&](const std::string& folder) {
+        for (int k = 1; k <= 20; ++k) {
+            if (k == 10)
+                put(folder + "/" + nameOf(k) + "/inside.bin", 3'333, k);
+            else
+                put(folder + "/" + nameOf(k), std::size_t(k) * 10'000, k);
+        }
+    };
+    struct Change {
+        const char* name;
+        std::function<void(const std::string& folder)> make;
+    };
+    // Each entry created lies before rows whose place by name moves (what is deleted or renamed
+    // lies after it): those rows take new values while the created one is not yet shown.
+    const std::vector<Change> changes{
+        {"one created", [&](const std::string& f) { put(f + "/f06b.txt", 215'000, 40); }},
+        {"two created far apart",
+         [&](const std::string& f) {
+             put(f + "/f02b.pdf", 225'000, 41);
+             put(f + "/f18b.png", 235'000, 42);
+         }},
+        {"one deleted and one created",
+         [&](const std::string& f) {
+             fs::remove(home(f + "/" + nameOf(15)));
+             put(f + "/f04b.txt", 245'000, 43);
+         }},
+        {"a size changed and one created",
+         [&](const std::string& f) {
+             put(f + "/" + nameOf(8), 255'000, 44);
+             put(f + "/f12b.zip", 265'000, 45);
+         }},
+        {"a rename",
+         [&](const std::string& f) {
+             fs::rename(home(f + "/" + nameOf(16)), home(f + "/f03b.zip"));
+         }},
+        {"a subfolder grown and one file created",
+         [&](const std::string& f) {
+             put(f + "/" + nameOf(10) + "/more.bin", 77'777, 46);
+             put(f + "/f13b.pdf", 275'000, 47);
+         }},
+    };
+    auto folderOf = [](bool large, std::size_t change) {
+        return std::string(large ? "Rows-large-" : "Rows-table-") + std::to_string(change + 1);
+    };
+    for (bool large : {false, true})
+        for (std::size_t c = 0; c < changes.size(); ++c) fill(folderOf(large, c));
+
+    model->setSort({engine::DiskSort::Key::name, true});
+    show();
+    // Tall enough that every row of either presentation has its delegate.
+    window->window()->setHeight(1800);
+    ASSERT_TRUE(settled());
+
+    // The shown rows against the entries on disk, or empty when they match.
+    auto rowsShown = [&](const std::string& folder, bool large) -> std::string {
+        QQuickItem* list = window->find("disk.table");
+        if (!list) return "no rows shown";
+        if (!QString(list->parentItem()->metaObject()->className())
+                 .startsWith(large ? "DiskLargeList" : "DiskTable"))
+            return "the other presentation shown";
+        std::vector<std::string> onDisk{".."}, shown;
+        for (const fs::directory_entry& e : fs::directory_iterator(folder))
+            onDisk.push_back(e.path().filename().string());
+        std::string wrong;
+        int others = 0;
+        const int count = list->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
+                                      Q_ARG(int, i));
+            if (!item) return "row " + std::to_string(i) + " has no delegate";
+            const std::string path = item->property("path").toString().toStdString();
+            const auto look = item->property("pieces").value<DiskRowLook>();
+            shown.push_back(look.name.toStdString());
+            engine::DiskRow own{engine::DiskEntry::parentLink(), std::nullopt};
+            if (path != own.entry.path) {
+                auto found = std::find_if(
+                    model->rows().begin(), model->rows().end(),
+                    [&](const engine::DiskRow& row) { return row.entry.path == path; });
+                if (found == model->rows().end()) return path + " is no row of the model";
+                own = *found;
+                struct stat onDiskNow {};
+                if (own.entry.kind == engine::DiskEntry::Kind::file &&
+                    (::lstat(path.c_str(), &onDiskNow) != 0 ||
+                     own.entry.size != std::int64_t(onDiskNow.st_blocks) * 512))
+                    return path + " is listed with another size than it takes";
+            }
+            const QString name = storage::rowName(own);
+            if (look.name != name || look.sizeText != storage::rowSizeText(own) ||
+                look.dateText != storage::rowDateText(own) ||
+                look.secondLine != storage::rowSecondLine(own))
+                ++others, wrong += "\n row " + std::to_string(i) + " of " + name.toStdString() +
+                                   " shows " + look.name.toStdString() + ", " +
+                                   look.sizeText.toStdString() + ", " + look.dateText.toStdString();
+        }
+        std::sort(onDisk.begin(), onDisk.end());
+        std::sort(shown.begin(), shown.end());
+        if (shown != onDisk) wrong += "\n the names shown are not the entries, each once";
+        if (others > 0)
+            wrong = std::to_string(others) + " of " + std::to_string(count) +
+                    " rows show another entry's" + wrong;
+        return wrong;
+    };
+
+    for (bool large : {false, true}) {
+        app->setDiskLargeRows(large);
+        for (std::size_t c = 0; c < changes.size(); ++c) {
+            const std::string relative = folderOf(large, c), folder = home(relative);
+            SCOPED_TRACE(relative + ": " + changes[c].name);
+            model->open(folder);
+            ASSERT_TRUE(waitUntil([&] { return model->folder() == folder; }));
+            ASSERT_TRUE(settled());
+            ASSERT_TRUE(window->waitUntilEased());
+            const std::string before = rowsShown(folder, large);
+            ASSERT_TRUE(before.empty()) << before;
+
+            changes[c].make(relative);
+            std::set<std::string> onDisk;
+            for (const fs::directory_entry& e : fs::directory_iterator(folder))
+                onDisk.insert(e.path().string());
+            click("disk.refresh");
+            ASSERT_TRUE(waitUntil([&] {
+                std::set<std::string> listed;
+                for (const engine::DiskRow& row : model->rows()) listed.insert(row.entry.path);
+                return listed == onDisk;
+            }));
+            ASSERT_TRUE(settled());
+            ASSERT_TRUE(waitUntil([&] {
+                QQuickItem* list = window->find("disk.table");
+                return list && list->property("count").toInt() == model->tableRowsModel().count();
+            }));
+            ASSERT_TRUE(window->waitUntilEased());
+            const std::string after = rowsShown(folder, large);
+            EXPECT_TRUE(after.empty()) << after;
+            save(QString::fromStdString("rows-after-" + relative));
+        }
     }
 }
 
