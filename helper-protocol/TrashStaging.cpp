@@ -12,7 +12,6 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "helper-protocol/ItemIdentityWire.h"
 #include "helper-protocol/TrashInfo.h"
 #include "platform/FileSystemOwners.h"
+#include "platform/FolderLock.h"
 #include "platform/NoSymlinkOpen.h"
 #include "platform/PathRules.h"
 #include "platform/ScratchName.h"
@@ -32,6 +32,10 @@ namespace {
 using AnchoredFiles::Failure;
 using AnchoredFiles::Trash;
 using platform::FileDescriptor;
+using platform::FolderLock::Lock;
+using platform::FolderLock::lockWithin;
+using platform::FolderLock::openForLock;
+using platform::FolderLock::tryLock;
 
 constexpr std::string_view prefix = ".lumora-move-";
 constexpr int lastNumber = 9999;
@@ -88,50 +92,19 @@ std::string shown(std::string_view name) {
     fail("move " + shown(item) + why, EBUSY);
 }
 
-// How a lock stands once tried.
-enum class Lock {
-    taken,
-    heldByAnother,
-    notKept,  // the file system keeps no locks (or refuses this one)
-};
-
-// `how` (LOCK_EX or LOCK_SH) on the open `fd`, never waiting.
-Lock tryLock(int fd, int how) {
-    while (::flock(fd, how | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        return errno == EWOULDBLOCK ? Lock::heldByAnother : Lock::notKept;
-    }
-    return Lock::taken;
-}
-
 // The Trash's making lock, on the Trash folder itself, is what tells every mover, in whatever pid
 // namespace, that another is between making its staging folder and locking it: a maker holds it
 // shared from before it makes its folder until it holds that folder's lock, and a recovery judges
-// an empty staging folder only while it holds it exclusively. Each is taken on an open of the
-// folder of its own: a flock belongs to the open, and a second one on a shared open would convert
-// the first.
-FileDescriptor openForLock(int trashFolder) {
-    return FileDescriptor(::openat(trashFolder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-}
-
-// The making lock, shared, for the move of `item`: tried again for a bounded time while a recovery
-// holds it, then the move is refused. Where the file system keeps no locks, none is held (the
-// name's process number stands in there).
+// an empty staging folder only while it holds it exclusively (`FolderLock`). Here, shared, for the
+// move of `item`: tried again for a bounded time while a recovery holds it, then the move is
+// refused. Where the file system keeps no locks, none is held (the name's process number stands
+// in there).
 FileDescriptor lockForMaking(int trashFolder, std::string_view item) {
-    using namespace std::chrono;
     FileDescriptor fd = openForLock(trashFolder);
     if (!fd) refuse(item, errno);
-    const steady_clock::time_point until = steady_clock::now() + makingPatience.load();
-    // A recovery holds it for a few calls: first tried again at once, then less and less often.
-    for (int attempt = 0;; ++attempt) {
-        if (tryLock(fd.get(), LOCK_SH) != Lock::heldByAnother) return fd;
-        if (steady_clock::now() >= until)
-            fail("move " + shown(item) + " (another process holds the Trash)", EBUSY);
-        if (attempt < 16)
-            std::this_thread::yield();
-        else
-            std::this_thread::sleep_for(microseconds(50 << std::min(attempt - 16, 8)));
-    }
+    if (lockWithin(fd.get(), LOCK_SH, makingPatience.load()) == Lock::heldByAnother)
+        fail("move " + shown(item) + " (another process holds the Trash)", EBUSY);
+    return fd;
 }
 
 std::string recordName(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -10,11 +11,13 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/FileDescriptor.h"
+#include "platform/FolderLock.h"
 #include "platform/ScratchName.h"
 
 namespace lumora::platform::FileSystemOwners {
@@ -35,6 +38,14 @@ constexpr int probeNames = 16;
 constexpr std::string_view probePrefix = ".lumora-owners-";
 
 std::atomic<unsigned> probesMade{0};
+
+// How long a prober waits for the folder's lock that a settle holds for a moment: an account may
+// hold a folder of its own locked for good, and root's prober must not wait on it.
+std::atomic<std::chrono::milliseconds> probingPatience{std::chrono::seconds(2)};
+
+std::atomic<void (*)(int, const char*)> afterMakingProbeFolder{nullptr};
+
+using FolderLock::Lock;
 
 std::string freshName() {
     return ScratchName::next(probePrefix, probesMade.fetch_add(1));
@@ -65,12 +76,19 @@ bool madeAsProbesAre(const struct stat& st, bool ownersKept) {
 }
 
 // Probes that a process which died while it probed left in `folder` go: only empty ones (a folder
-// goes only where it is empty), never followed through a link.
+// goes only where it is empty), never followed through a link. Judged while no prober is at work
+// (the folder's lock, held here exclusively), whatever process their names give; left for the next
+// time while one is; where the file system keeps no locks, those whose process is gone.
 void settleLeftProbes(int folder, bool ownersKept) {
+    const FileDescriptor judging = FolderLock::openForLock(folder);
+    const Lock lock = judging ? FolderLock::tryLock(judging.get(), LOCK_EX) : Lock::heldByAnother;
+    if (lock == Lock::heldByAnother) return;
     for (const std::string& name : namesIn(folder)) {
+        const bool left = lock == Lock::taken
+                              ? ScratchName::processOf(name, probePrefix).has_value()
+                              : ScratchName::leftByTheDead(name, probePrefix);
         struct stat st;
-        if (!ScratchName::leftByTheDead(name, probePrefix) ||
-            ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        if (!left || ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
             !madeAsProbesAre(st, ownersKept))
             continue;
         (void)::unlinkat(folder, name.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0);
@@ -114,12 +132,29 @@ bool probeFolderKept(int folder) {
         if (::mkdirat(folder, name.c_str(), probeFolderMode) == 0) break;
         if (errno != EEXIST || attempt + 1 == probeNames) return true;
     }
+    if (void (*step)(int, const char*) = afterMakingProbeFolder.load()) step(folder, name.c_str());
     struct stat st;
     if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) ||
         st.st_uid != ::geteuid())
         return true;
     (void)::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
     return (st.st_mode & 07777) == probeFolderMode;
+}
+
+// Whether the FUSE file system of `folder` keeps owners, its probes made and removed under the
+// folder's lock held shared, and left probes settled once it is let go. True where another holds
+// the lock past the patience, as where no probe can be made.
+bool probedKept(int folder) {
+    bool ownersKept;
+    {
+        const FileDescriptor probing = FolderLock::openForLock(folder);
+        if (!probing || FolderLock::lockWithin(probing.get(), LOCK_SH, probingPatience.load()) ==
+                            Lock::heldByAnother)
+            return true;
+        ownersKept = probeKept(folder) && probeFolderKept(folder);
+    }
+    settleLeftProbes(folder, ownersKept);
+    return ownersKept;
 }
 
 }  // namespace
@@ -132,12 +167,16 @@ bool kept(int folder) {
     } while (result != 0 && errno == EINTR);
     if (result != 0) return true;
     const auto type = static_cast<unsigned long>(fs.f_type);
-    if (type == fuse) {
-        const bool ownersKept = probeKept(folder) && probeFolderKept(folder);
-        settleLeftProbes(folder, ownersKept);
-        return ownersKept;
-    }
+    if (type == fuse) return probedKept(folder);
     return std::find(oneAccount.begin(), oneAccount.end(), type) == oneAccount.end();
+}
+
+void setAfterMakingProbeFolder(void (*step)(int folder, const char* name)) {
+    afterMakingProbeFolder.store(step);
+}
+
+std::chrono::milliseconds setProbingPatience(std::chrono::milliseconds patience) {
+    return probingPatience.exchange(patience);
 }
 
 }  // namespace lumora::platform::FileSystemOwners

@@ -8,11 +8,21 @@
 // owners of the files below them through. Its type does not tell which, so what this process makes
 // there itself tells: a file, mode 0600, and a folder, mode 0700, since a stick's masks may show
 // the one as made and not the other ("fmask=0177,dmask=0022": files 0600, folders 0755). Kept
-// where both show as made, this process's and with their modes. A probe left by a process that died
-// while it probed (".lumora-owners-<pid>-<n>", see `ScratchName`) goes with the next probe of that
-// folder: only an empty file or folder and, where the file system keeps owners, this process's
-// user's.
+// where both show as made, this process's and with their modes.
+//
+// A prober holds the folder's lock (`FolderLock`) shared from before it makes its probes until they
+// are gone, the lock a mover holds while it makes its staging folder there; it waits for it a
+// bounded time only (an account may hold a folder of its own locked for good), and then answers as
+// where no probe can be made. A probe left by a process that died while it probed
+// (".lumora-owners-<pid>-<n>", see `ScratchName`) goes with the next probe of that folder that
+// holds the lock exclusively, whatever process its name gives, since process numbers differ between
+// pid namespaces (an application in a sandbox sharing the home) and locks do not; where another
+// holds the lock, it stays for the next time; where the file system keeps no locks, it goes where
+// the process its name gives is gone. Only an empty file or folder goes and, where the file system
+// keeps owners, only this process's user's.
 #pragma once
+
+#include <chrono>
 
 namespace lumora::platform::FileSystemOwners {
 
@@ -20,5 +30,13 @@ namespace lumora::platform::FileSystemOwners {
 // file and a folder of this process's own, removed at once, and probes that dead processes left
 // there go. True where it cannot be learnt.
 bool kept(int folder);
+
+// For tests: a step run in every prober right after it made its probe folder `name` in `folder`
+// (null: none).
+void setAfterMakingProbeFolder(void (*step)(int folder, const char* name));
+
+// For tests: how long a prober waits for the folder's lock (2 s unless set); answers the one
+// before.
+std::chrono::milliseconds setProbingPatience(std::chrono::milliseconds patience);
 
 }  // namespace lumora::platform::FileSystemOwners
