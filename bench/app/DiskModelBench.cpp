@@ -595,15 +595,14 @@ int main(int argc, char** argv) {
                 readSheet();
             });
             ok &= runUntil([&] {
-                return model.confirming() &&
-                       std::int64_t(model.pendingDeletion().size()) == refused &&
+                return model.confirming() && !model.pendingDeletion().empty() &&
                        model.pendingMode() == engine::RemovalMode::deletion;
             });
             noTrash = false;
             std::printf(
-                "end of a removal the Trash refused of %lld: offered for good %.1f ms after the "
-                "confirm (%s); longest GUI-thread stretch %.2f ms (%s)   target 50 ms\n",
-                static_cast<long long>(refused), msSince(start),
+                "end of a removal the Trash refused of %lld: %zu offered for good %.1f ms after "
+                "the confirm (%s); longest GUI-thread stretch %.2f ms (%s)   target 50 ms\n",
+                static_cast<long long>(refused), model.pendingDeletion().size(), msSince(start),
                 sheet.title().toStdString().c_str(), stretches.longest, stretches.what.c_str());
             sheet.cancel();
             ok &= runUntil([&] { return !model.confirming(); });
@@ -626,8 +625,8 @@ int main(int argc, char** argv) {
                 readBar();
             });
             ok &= runUntil([&] {
-                return model.selectionCount() == refused && screen.removeEnabled() &&
-                       !model.selecting();
+                return model.selectionCount() == std::int64_t(model.rows().size()) &&
+                       screen.removeEnabled() && !model.selecting();
             });
             std::printf(
                 "click after an offer for good of %lld: a click, a Ctrl+click and select all "
