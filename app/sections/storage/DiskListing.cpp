@@ -218,6 +218,7 @@ void DiskModel::applyListing(const std::shared_ptr<Listing>& listing, ListingRes
     forgetRights();
     keepShown(true);
     const bool showsHidden = app_.diskShowsHidden();
+    if (result.prepared) ++compositions_;
     if (result.prepared && result.sort == sort_ && result.showsHidden == showsHidden &&
         result.cacheVersion == cache_.version()) {
         ++rebuildGeneration_;  // a composition still on its way is older than this one

@@ -182,6 +182,10 @@ class DiskModel : public SectionModel {
     const engine::DiskSizeCache& cache() const { return cache_; }
     const std::optional<std::string>& resolvedFolder() const { return resolvedFolder_; }
     int rebuildGeneration() const { return rebuildGeneration_; }
+    // How many compositions of a large folder were made off the GUI thread (with a listing or
+    // on their own), and how many of those on their own are still out.
+    int compositions() const { return compositions_; }
+    int compositionsOut() const { return compositionsOut_; }
     bool active() const { return active_; }
     const std::string& browsedVolume() const { return browsedVolume_; }
     bool testMode() const;
@@ -617,6 +621,8 @@ class DiskModel : public SectionModel {
     std::shared_ptr<ShellTask> flushTask_;
     std::vector<engine::DiskMeasurement> arrived_;
     int rebuildGeneration_ = 0;
+    int compositions_ = 0;
+    int compositionsOut_ = 0;
     int seenRemovals_ = 0;
     bool active_ = false;
     std::string browsedVolume_ = "/";

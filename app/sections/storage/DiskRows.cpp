@@ -98,11 +98,14 @@ void DiskModel::rebuild() {
     // swaps them in.
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
+    ++compositions_;
+    ++compositionsOut_;
     dispatcher.background([this, life, generation, cache = cache_, sort = sort_,
                            prepared = base(showsHidden), &dispatcher]() mutable {
         prepare(prepared, cache, sort);
         dispatcher.main([this, life, generation, prepared = std::move(prepared)]() mutable {
             if (!life.lock()) return;
+            --compositionsOut_;
             if (rebuildGeneration_ == generation) publish(prepared);
             letGo(prepared);
         });
