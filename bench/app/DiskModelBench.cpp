@@ -18,6 +18,8 @@
 //   selected and with one row, until the rows show the change
 //   every entry removed to the Trash where none can be had: from the confirm until every item
 //   is offered for good; then a click, a Ctrl+click and select all, until the bar reads them
+//   every entry selected, a refresh with no change while the folders' sizes are measured, until
+//   they settle: the compositions it made and the process's peak memory meanwhile
 //   every entry removed: the confirm until the move is under way, and its end until the rows
 //   and the bar show it
 //
@@ -34,12 +36,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "GuiThreadStretches.h"
@@ -145,6 +151,47 @@ class RevealCounter : public lumora::app::testing::FakeWorkspace {
     }
 };
 
+// Seconds between two folders' sizes while set: the engine's measurements of the scratch
+// folders, which a warm cache answers at once, come at the pace of a slower disk, so that their
+// batches keep coming while the model composes its rows.
+std::atomic<double> measurePace{0};
+
+class PacedMeasuring : public DiskMeasuring {
+  public:
+    explicit PacedMeasuring(std::shared_ptr<DiskMeasuring> measuring)
+        : measuring_(std::move(measuring)) {}
+    std::optional<engine::DiskMeasurement> next() override {
+        std::optional<engine::DiskMeasurement> m = measuring_->next();
+        if (const double pace = measurePace; m && pace > 0)
+            std::this_thread::sleep_until(
+                start_ + std::chrono::duration_cast<Clock::duration>(
+                             std::chrono::duration<double>(pace * double(++answered_))));
+        return m;
+    }
+    void cancel() override { measuring_->cancel(); }
+
+  private:
+    std::shared_ptr<DiskMeasuring> measuring_;
+    Clock::time_point start_ = Clock::now();
+    long answered_ = 0;
+};
+
+// The process's peak resident memory in MB (VmHWM), and its reset (false when the kernel
+// refuses it: the peak is then the run's).
+double peakMemoryMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024;
+    return 0;
+}
+
+bool resetPeakMemory() {
+    std::ofstream refs("/proc/self/clear_refs");
+    refs << "5";
+    refs.flush();
+    return refs.good();
+}
+
 // The scratch folder, removed on every way out (a failed file included).
 std::string scratchFolder;
 
@@ -216,6 +263,10 @@ int main(int argc, char** argv) {
             for (const engine::CleanTarget& t : targets)
                 report.failures.push_back({t.url, "no Trash", engine::FailureKind::noTrash});
             return report;
+        };
+        services.measure = [measure = services.measure](std::vector<std::string> paths, int depth) {
+            return std::shared_ptr<DiskMeasuring>(
+                std::make_shared<PacedMeasuring>(measure(std::move(paths), depth)));
         };
         return std::make_unique<DiskModel>(app, std::move(services));
     };
@@ -636,7 +687,45 @@ int main(int argc, char** argv) {
                 stretches.what.c_str());
         }
 
-        // 11. A removal of every entry: the confirm's button until the move is under way, then
+        // 11. A refresh with no change, every entry selected, while the folders' sizes are
+        // measured (over about 4 s), until they settle and every composition is back: each batch
+        // of sizes asks for the rows again.
+        screen.selectAll();
+        ok &= runUntil(
+            [&] { return screen.removeEnabled() && !model.selecting() && !model.measuring(); });
+        {
+            const std::int64_t selectedAll = model.selectionCount();
+            std::size_t folders = 0;
+            for (const engine::DiskEntry& e : model.entries()) folders += e.isMeasurable();
+            const int composedBefore = model.compositions();
+            measurePace = 4.0 / double(std::max<std::size_t>(folders, 1));
+            const bool peakReset = resetPeakMemory();
+            stretches = {};
+            start = Clock::now();
+            stretches.time("refresh()", [&] {
+                screen.press("disk.refresh");
+                readBar();
+            });
+            ok &= runUntil([&] {
+                if (model.loading() || model.measuring() || model.compositionsOut() > 0 ||
+                    model.rowsFolder() != wide || model.selectionCount() != selectedAll ||
+                    !screen.removeEnabled())
+                    return false;
+                for (const engine::DiskRow& r : model.rows())
+                    if (r.isPending()) return false;
+                return true;
+            });
+            measurePace = 0;
+            std::printf(
+                "refresh while sizes arrive (%zu folders measured) in a folder of %d entries, "
+                "every entry selected: settled %.1f ms after; longest GUI-thread stretch %.2f ms "
+                "(%s)   target 50 ms; %d compositions; peak memory %.0f MB%s\n",
+                folders, entries, msSince(start), stretches.longest, stretches.what.c_str(),
+                model.compositions() - composedBefore, peakMemoryMb(),
+                peakReset ? "" : " (the run's)");
+        }
+
+        // 12. A removal of every entry: the confirm's button until the move is under way, then
         // the move's end until the rows and the bar show it. For good: moving so many into the
         // Trash takes minutes, and what the window does at its end is the same.
         app.setOtherRemoval(engine::RemovalMode::deletion);

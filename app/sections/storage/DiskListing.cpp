@@ -135,8 +135,9 @@ void DiskModel::list(const std::string& url, std::optional<std::string> select,
         forgetRights();
         resolvedFolder_.reset();
         setUnreadable(false);
-        // A composition of the folder left must not land in this one.
+        // A composition of the folder left must not land in this one, nor be made again.
         ++rebuildGeneration_;
+        composeAgain_ = false;
     }
     if (!keepSelection) setSelection(select ? SelectedPaths{*select} : SelectedPaths{});
     setLoading(true);
@@ -218,9 +219,11 @@ void DiskModel::applyListing(const std::shared_ptr<Listing>& listing, ListingRes
     forgetRights();
     keepShown(true);
     const bool showsHidden = app_.diskShowsHidden();
+    if (result.prepared) ++compositions_;
     if (result.prepared && result.sort == sort_ && result.showsHidden == showsHidden &&
         result.cacheVersion == cache_.version()) {
         ++rebuildGeneration_;  // a composition still on its way is older than this one
+        composeAgain_ = false;
         publish(*result.prepared);
         letGo(*result.prepared);
     } else {

@@ -4,8 +4,10 @@
 // policy allows.
 //
 // Listing, measuring, large compositions and removal run off the GUI thread and come back as
-// queued calls; a listing whose folder is no longer the browsed one, and a composition whose
-// generation is no longer the latest, is dropped. What asks a file system (listing, measuring,
+// queued calls; a listing whose folder is no longer the browsed one is dropped. A large folder
+// is composed once at a time: a composition whose generation is no longer the latest is shown
+// only when it lacks nothing but sizes merged since, and the folder is then composed again from
+// what is current; any other is dropped. What asks a file system (listing, measuring,
 // judging rights, removing, following a link) runs on threads of the program's own that nothing
 // waits for, one question per folder or item out at a time, since a mount that stopped answering
 // holds its thread for good; the GUI thread asks a file system nothing. Measured sizes are merged
@@ -187,6 +189,10 @@ class DiskModel : public SectionModel {
     const engine::DiskSizeCache& cache() const { return cache_; }
     const std::optional<std::string>& resolvedFolder() const { return resolvedFolder_; }
     int rebuildGeneration() const { return rebuildGeneration_; }
+    // How many compositions of a large folder were made off the GUI thread (with a listing or
+    // on their own), and how many of those on their own are still out.
+    int compositions() const { return compositions_; }
+    int compositionsOut() const { return compositionsOut_; }
     bool active() const { return active_; }
     const std::string& browsedVolume() const { return browsedVolume_; }
     bool testMode() const;
@@ -500,8 +506,15 @@ class DiskModel : public SectionModel {
         bool sameRows = false;  // the base's rows are the same listing's, filtered alike
         std::optional<DiskTableChange> change;
         std::optional<bool> equal;
+        engine::DiskSort sort = engine::DiskSort::byDefault();  // what it was composed by
+        bool sizesBehind = false;  // sizes were merged since: its total is not the folder's
     };
     void publish(const Prepared& prepared);
+    // Composes the large folder off the GUI thread; `composed` takes the answer.
+    void composeLarge();
+    void composed(int generation, Prepared& prepared);
+    // Whether the composition differs from what is current only by sizes merged since.
+    bool onlySizesBehind(const Prepared& prepared) const;
     // Whether rows of `entries` entries, or the folder's table shown, are too many to compose or
     // compare on the GUI thread.
     bool large(std::size_t entries) const;
@@ -624,6 +637,9 @@ class DiskModel : public SectionModel {
     std::shared_ptr<ShellTask> flushTask_;
     std::vector<engine::DiskMeasurement> arrived_;
     int rebuildGeneration_ = 0;
+    int compositions_ = 0;
+    int compositionsOut_ = 0;    // at most one
+    bool composeAgain_ = false;  // the rows were asked for while a composition was out
     int seenRemovals_ = 0;
     bool active_ = false;
     std::string browsedVolume_ = "/";

@@ -1,5 +1,5 @@
 // The storage browser model's rows: composition (inline for ordinary folders, off the GUI
-// thread by generation for very large ones), publishing, sorting, hidden items and selection.
+// thread one at a time for very large ones), publishing, sorting, hidden items and selection.
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -71,9 +71,10 @@ void DiskModel::prepare(Prepared& p, const engine::DiskSizeCache& cache, engine:
     auto rows = std::make_shared<const std::vector<engine::DiskRow>>(std::move(c.rows));
     // The listing's own index gives the positions: no path is hashed again.
     p.table.positions = DiskTable::positionsOf(p.index, p.entries, c.entryOf);
-    c.rows.clear();
-    c.entryOf = {};
-    p.totals = std::move(c);
+    // Only the totals go on: the rows' places among the entries are freed here, with `c`, not
+    // with the answer on the GUI thread.
+    p.totals = Composition{{}, c.total, c.complete, c.hidden, c.pending, {}};
+    p.sort = sort;
     p.table.rows = rows;
     p.equal = *rows == *p.baseRows;
     p.change = DiskTableChange::between(p.baseTable, p.table, p.sameRows);
@@ -81,7 +82,7 @@ void DiskModel::prepare(Prepared& p, const engine::DiskSizeCache& cache, engine:
 
 void DiskModel::letGo(Prepared& p) {
     // The table it was planned against, and its own when it was not taken or was taken and let
-    // go of since, may be the last hold on a large value.
+    // go of since, may be the last hold on a large value; so may the plan of a large change.
     discard(std::move(p.baseRows));
     discard(std::move(p.baseTable.rows));
     discard(std::move(p.baseTable.positions));
@@ -89,26 +90,62 @@ void DiskModel::letGo(Prepared& p) {
     discard(std::move(p.table.positions));
     discard(std::move(p.entries));
     discard(std::move(p.index));
+    if (p.change) discard(std::make_shared<const DiskTableChange>(std::move(*p.change)));
+    p.change.reset();
 }
 
 void DiskModel::rebuild() {
-    const int generation = ++rebuildGeneration_;
-    const bool showsHidden = app_.diskShowsHidden();
-    if (!large(entries_->size())) return apply(compose(*entries_, cache_, sort_, showsHidden));
-    // A large folder, or a large table that may become a small one: the rows, their positions
-    // and the change from the table shown are all worked out off the GUI thread, which then only
-    // swaps them in.
+    ++rebuildGeneration_;
+    if (!large(entries_->size())) {
+        composeAgain_ = false;
+        return apply(compose(*entries_, cache_, sort_, app_.diskShowsHidden()));
+    }
+    // A large folder, or a large table that may become a small one: composed off the GUI thread,
+    // one composition at a time. Sizes come every 0.25 s and a composition of a very large
+    // folder takes longer: asked again meanwhile, the folder is composed once more when the one
+    // out is back, from what is current then.
+    if (compositionsOut_ > 0) {
+        composeAgain_ = true;
+        return;
+    }
+    composeLarge();
+}
+
+void DiskModel::composeLarge() {
+    composeAgain_ = false;
+    const int generation = rebuildGeneration_;
+    // The rows, their positions and the change from the table shown are all worked out off the
+    // GUI thread, which then only swaps them in.
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
+    ++compositions_;
+    ++compositionsOut_;
     dispatcher.background([this, life, generation, cache = cache_, sort = sort_,
-                           prepared = base(showsHidden), &dispatcher]() mutable {
+                           prepared = base(app_.diskShowsHidden()), &dispatcher]() mutable {
         prepare(prepared, cache, sort);
         dispatcher.main([this, life, generation, prepared = std::move(prepared)]() mutable {
-            if (!life.lock()) return;
-            if (rebuildGeneration_ == generation) publish(prepared);
-            letGo(prepared);
+            if (life.lock()) composed(generation, prepared);
         });
     });
+}
+
+void DiskModel::composed(int generation, Prepared& p) {
+    --compositionsOut_;
+    if (rebuildGeneration_ == generation) {
+        publish(p);
+    } else if (composeAgain_ && onlySizesBehind(p)) {
+        // Older by sizes alone: shown while the next composition is made, so that the rows keep
+        // up with sizes that come faster than the folder is composed.
+        p.sizesBehind = true;
+        publish(p);
+    }
+    letGo(p);
+    if (composeAgain_ && compositionsOut_ == 0) rebuild();
+}
+
+bool DiskModel::onlySizesBehind(const Prepared& p) const {
+    return p.entries == entries_ && p.sort == sort_ && p.showsHidden == app_.diskShowsHidden() &&
+           p.table.folder == folder_ && p.table.parentRow == (folder_ != crumbRoot());
 }
 
 void DiskModel::apply(const Composition& c) {
@@ -170,7 +207,8 @@ void DiskModel::publish(const Prepared& p) {
     // A folder measured through its listing need not be walked again from its parent.
     // Set only when it changes: a new version would tell work out off the GUI thread from the
     // sizes that they changed.
-    if (p.totals.pending == 0 && !unreadable_ && !loading_ && cache_[folder_] != total_)
+    if (p.totals.pending == 0 && !p.sizesBehind && !unreadable_ && !loading_ &&
+        cache_[folder_] != total_)
         cache_.set(folder_, total_);
 }
 

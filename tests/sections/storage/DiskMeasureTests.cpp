@@ -124,5 +124,75 @@ TEST_F(Measure, SelectionSizes) {
     model().cancelConfirm();
 }
 
+// A large folder's rows are composed off the GUI thread one composition at a time: batches of
+// sizes that come while one is out start none. Once it is back, its rows are shown if only sizes
+// came since, so that the rows keep up with sizes that come faster than a folder is composed,
+// and not if anything else changed; then one more composition is made from what is current.
+TEST_F(Measure, ALargeFolderIsComposedOnceAtATimeWhileSizesCome) {
+    struct Case {
+        std::string name;
+        std::function<void()> meanwhile;
+        bool shown;  // the rows of the composition out once it is back
+    };
+    const std::vector<Case> cases{
+        {"sizes only", [] {}, true},
+        {"a new order",
+         [this] {
+             model().setSort({engine::DiskSort::Key::name, true});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string big = "/big" + std::to_string(&c - cases.data());
+        std::vector<DiskEntry> entries;
+        for (std::size_t i = 0; i < DiskModel::inlineComposition; ++i)
+            entries.push_back(
+                diskEntry(big + "/f" + std::to_string(i), Kind::file, std::int64_t(i), int(i)));
+        for (int i = 0; i < 4; ++i)
+            entries.push_back(diskEntry(big + "/d" + std::to_string(i), Kind::folder, 0, 4000 + i));
+        tree[big] = entries;
+        model().setSort(engine::DiskSort::byDefault());
+        runUntil([this] { return model().compositionsOut() == 0; });
+        appearAt(big);
+        auto stream = startedStream();
+        ASSERT_TRUE(stream);
+        const std::string largestFile =
+            big + "/f" + std::to_string(DiskModel::inlineComposition - 1);
+        ASSERT_EQ(model().rows().front().entry.path, largestFile);
+        const int before = model().compositions();
+
+        dispatcher.holdBackground(true);
+        for (int i = 0; i < 3; ++i) {
+            const std::string folder = big + "/d" + std::to_string(i);
+            feed(stream, {measured(folder, 1'000'000 * (3 - i))});
+            clock->advance(DiskModel::flushInterval);
+            ASSERT_EQ(model().cache()[folder], (engine::DiskSize{1'000'000 * (3 - i), true}));
+            EXPECT_EQ(model().compositions(), before + 1);
+            EXPECT_EQ(model().compositionsOut(), 1);
+        }
+        c.meanwhile();
+        EXPECT_EQ(model().compositions(), before + 1);
+
+        // The composition out comes back, with the first batch's sizes only, and the next one
+        // is held.
+        dispatcher.holdBackground(false);
+        dispatcher.holdBackground(true);
+        runUntil([&] { return model().compositions() > before + 1; });
+        EXPECT_EQ(model().rows().front().entry.path, c.shown ? big + "/d0" : largestFile);
+        EXPECT_EQ(model().compositions(), before + 2);
+        EXPECT_EQ(model().compositionsOut(), 1);
+
+        dispatcher.holdBackground(false);
+        runUntil([this] { return model().compositionsOut() == 0; });
+        EXPECT_EQ(model().compositions(), before + 2);
+        EXPECT_EQ(
+            model().rows(),
+            DiskModel::compose(model().entries(), model().cache(), model().sort(), false).rows);
+        stream->finish();
+        runUntil([this] { return !model().measuring(); });
+    }
+}
+
 }  // namespace
 }  // namespace lumora::app::testing

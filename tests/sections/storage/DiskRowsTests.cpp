@@ -88,6 +88,14 @@ class Rows : public DiskFixture {
     void settle() {
         runUntil([this] { return !model().loading(); });
     }
+    // Runs the compositions off the GUI thread and what they queue until none is out: one asked
+    // for while another was out is made once that one is back.
+    void composeAll() {
+        do {
+            dispatcher.joinBackground();
+            dispatcher.runMain();
+        } while (model().compositionsOut() > 0);
+    }
 };
 
 TEST_F(Rows, UpTo3000EntriesComposeAtOnceAboveInTheBackground) {
@@ -123,8 +131,7 @@ TEST_F(Rows, OfTwoQuickSortsOnlyTheSecondIsApplied) {
     model().setSort({engine::DiskSort::Key::name, false});
     model().setSort({engine::DiskSort::Key::name, true});
     model().setSort({engine::DiskSort::Key::name, true});  // the same value: nothing
-    dispatcher.joinBackground();
-    dispatcher.runMain();
+    composeAll();
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(model().rows().front().entry.name, "f0");
 }
@@ -199,16 +206,14 @@ TEST_F(Rows, LargeFolderRowsAreTheFullCompositionsWhateverChangedMeanwhile) {
         c.meanwhile();
         disk.release("/big");
         settle();
-        dispatcher.joinBackground();
-        dispatcher.runMain();
+        composeAll();
         expectTheFullComposition();
         EXPECT_EQ(model().selection(), DiskModel::Selection{"/big/f7"});
 
         model().setSelection({"/big/f7", "/big/f2999"});
         model().setSort({Key::modified, false});
         model().setSort({Key::name, false});
-        dispatcher.joinBackground();
-        dispatcher.runMain();
+        composeAll();
         expectTheFullComposition();
         EXPECT_EQ(model().selection(), (DiskModel::Selection{"/big/f7", "/big/f2999"}));
         EXPECT_EQ(model().tableSelection(), model().selection());
