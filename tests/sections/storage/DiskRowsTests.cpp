@@ -98,6 +98,76 @@ class Rows : public DiskFixture {
     }
 };
 
+// A folder's listing is composed against the table shown when it was asked; a composition older
+// by sizes alone shown meanwhile makes that plan one of another table. The listing's rows are
+// then brought in by what changed from the table shown: a view told only of the changes reads
+// what the model holds, row by row.
+TEST_F(Rows, AListingPlannedAgainstATableShownNoMoreIsAppliedToTheOneShown) {
+    const std::string folder = "/hid", sub = folder + "/d";
+    std::vector<DiskEntry> entries{
+        diskEntry(folder + "/a", Kind::file, 50, 0), diskEntry(folder + "/b", Kind::file, 40, 1),
+        diskEntry(sub, Kind::folder, 0, 2), diskEntry(folder + "/e", Kind::file, 30, 3)};
+    // Hidden entries enough to compose the folder off the GUI thread, none of them shown.
+    for (int i = 0; i < int(DiskModel::inlineComposition); ++i)
+        entries.push_back(diskEntry(folder + "/.h" + std::to_string(i), Kind::file, 1, 10 + i));
+    tree[folder] = entries;
+    appearAt(folder);
+    composeAll();
+    auto stream = startedStream();
+    ASSERT_TRUE(stream);
+    // What a view reads, kept up by the model's reports alone.
+    DiskRowsModel& m = model().tableRowsModel();
+    auto read = [&m](int row) {
+        const QModelIndex at = m.index(row);
+        return std::pair(m.data(at, DiskRowsModel::pathRole).toString().toStdString(),
+                         m.data(at, DiskRowsModel::bytesRole).toLongLong());
+    };
+    std::vector<std::pair<std::string, qlonglong>> view;
+    auto readAll = [&] {
+        view.clear();
+        for (int i = 0; i < m.rowCount(); ++i) view.push_back(read(i));
+    };
+    readAll();
+    QObject::connect(&m, &QAbstractItemModel::modelReset, readAll);
+    QObject::connect(&m, &QAbstractItemModel::layoutChanged, readAll);
+    QObject::connect(&m, &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) {
+                         view.erase(view.begin() + first, view.begin() + last + 1);
+                     });
+    QObject::connect(&m, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) {
+                         for (int i = first; i <= last; ++i) view.insert(view.begin() + i, read(i));
+                     });
+    QObject::connect(&m, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex& to) {
+                         for (int i = from.row(); i <= to.row(); ++i)
+                             view[std::size_t(i)] = read(i);
+                     });
+
+    // The subfolder's size comes: its composition waits off the GUI thread.
+    dispatcher.holdBackground(true);
+    feed(stream, {measured(sub, 100)});
+    stream->finish();
+    clock->advance(DiskModel::flushInterval);
+    // Meanwhile the folder is read again, with a file created from outside, against the table
+    // shown now; its listing waits.
+    entries.push_back(diskEntry(folder + "/c", Kind::file, 45, 4));
+    disk.set(folder, entries);
+    disk.hold(folder);
+    model().refresh();
+    // The composition with the size is shown; then the listing lands.
+    dispatcher.holdBackground(false);
+    runUntil([&] { return model().compositionsOut() == 0; });
+    ASSERT_EQ(model().rows().front().entry.path, sub);
+    disk.release(folder);
+    settle();
+    composeAll();
+    ASSERT_EQ(model().rows().size(), 5u);
+    std::vector<std::pair<std::string, qlonglong>> held;
+    for (int i = 0; i < m.rowCount(); ++i) held.push_back(read(i));
+    EXPECT_EQ(view, held);
+}
+
 TEST_F(Rows, UpTo3000EntriesComposeAtOnceAboveInTheBackground) {
     for (int count : {3000, 3001}) {
         SCOPED_TRACE(count);
