@@ -20,6 +20,7 @@
 #include "helper-protocol/HeldItem.h"
 #include "helper-protocol/TrashInfo.h"
 #include "helper-protocol/TrashStaging.h"
+#include "platform/LockFile.h"
 #include "platform/NoSymlinkOpen.h"
 #include "platform/PathRules.h"
 #include "platform/Text.h"
@@ -142,10 +143,29 @@ class TrashMaking {
         if (copy) made_.push_back({std::move(copy), name, st.st_dev, st.st_ino});
     }
 
-    // Removes the folders made, the last first, where each is still the one examined and empty;
-    // as the user, so that nothing goes that they could not have removed.
+    // The lock file of the Trash folder `folder` (`LockFile`), made as the user where missing: born
+    // theirs, as the folders are. Where it cannot be made, the move goes on as where no lock is
+    // kept.
+    void makeLockFile(int folder) {
+        ActingAs as(uid, gid, caller ? caller->groups : std::vector<gid_t>{});
+        struct stat st;
+        if (!as.acting() || !platform::LockFile::make(folder, &st)) return;
+        FileDescriptor copy(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+        if (copy) lockMade_ = {std::move(copy), platform::LockFile::name, st.st_dev, st.st_ino};
+    }
+
+    // Removes the folders made, the last first, where each is still the one examined and empty,
+    // the lock file made first, where no one holds it; as the user, so that nothing goes that they
+    // could not have removed.
     void takeBack() {
         ActingAs as(uid, gid, caller ? caller->groups : std::vector<gid_t>{});
+        if (lockMade_ && as.acting()) {
+            struct stat made {};
+            made.st_dev = lockMade_->device;
+            made.st_ino = lockMade_->inode;
+            platform::LockFile::remove(lockMade_->parent.get(), made);
+        }
+        lockMade_.reset();
         for (auto it = made_.rbegin(); as.acting() && it != made_.rend(); ++it) {
             struct stat st;
             if (::fstatat(it->parent.get(), it->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -167,6 +187,7 @@ class TrashMaking {
         ino_t inode;
     };
     std::vector<Made> made_;
+    std::optional<Made> lockMade_;
 };
 
 // One folder of the Trash, made for the user when missing; with `judgedBy`, only where those rights
@@ -494,13 +515,16 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
     if (listed && !listed->describes(now->identity))
         throw Changed("changed " + shown(name), ESTALE);
 
-    // First what movers of this process's user that died left in this Trash is finished or undone.
+    // First the lock file movers take their locks in is made where missing, and what movers of this
+    // process's user that died left in this Trash is finished or undone.
     // The folders their notes name are looked for below the top of this item's mount, whose path
     // the real path of the item's folder gives.
     const std::string stoodIn = chosen.through ? chosen.itemsFolder : folderPath;
     const Topdir top = topdirOf(folder);
+    making.makeLockFile(chosen.trash.folder.get());
+    TrashStaging::OwnersKept owners(chosen.trash.folder.get());
     TrashStaging::recover(chosen.trash, {top.fd.get(), splitAt(stoodIn, top.levels).top},
-                          making.uid, making.gid, making.caller);
+                          making.uid, making.gid, making.caller, &owners);
 
     // Whatever stands at the name is taken into a folder no one else may change, and only the
     // item compared goes on from there: another one put in its place meanwhile goes back. The
@@ -511,7 +535,7 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
     std::optional<TrashStaging::Note::Place> place;
     if (std::optional<platform::ExaminedItem> from = platform::ExaminedItem::of(folder))
         place = {stoodIn, from->identity};
-    TrashStaging::Folder staging(chosen.trash.folder.get(), name);
+    TrashStaging::Folder staging(chosen.trash.folder.get(), name, &owners);
     staging.reserve(chosen.trash,
                     {name, now->identity, TrashInfo::text(original, localNow()), std::move(place)},
                     making.uid, making.gid);

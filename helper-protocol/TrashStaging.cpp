@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,7 +19,7 @@
 #include "helper-protocol/ItemIdentityWire.h"
 #include "helper-protocol/TrashInfo.h"
 #include "platform/FileSystemOwners.h"
-#include "platform/FolderLock.h"
+#include "platform/LockFile.h"
 #include "platform/NoSymlinkOpen.h"
 #include "platform/PathRules.h"
 #include "platform/ScratchName.h"
@@ -32,10 +31,9 @@ namespace {
 using AnchoredFiles::Failure;
 using AnchoredFiles::Trash;
 using platform::FileDescriptor;
-using platform::FolderLock::Lock;
-using platform::FolderLock::lockWithin;
-using platform::FolderLock::openForLock;
-using platform::FolderLock::tryLock;
+using platform::LockFile::Held;
+using platform::LockFile::Lock;
+namespace Part = platform::LockFile::Part;
 
 constexpr std::string_view prefix = ".lumora-move-";
 constexpr int lastNumber = 9999;
@@ -44,8 +42,9 @@ constexpr int finishAttempts = 10;
 // A note holds a name and a record of at most a few paths: anything larger is none of ours.
 constexpr off_t largestNote = 256 * 1024;
 
-// How long a mover waits for the Trash's making lock (below) that a recovery holds for a moment:
-// an account may hold its own Trash folder locked for good, and root's mover must not wait on it.
+// How long a mover waits for the Trash's making lock, or its staging folder's lock, that a recovery
+// holds for a while: an account may hold its own lock file locked for good, and root's mover must
+// not wait on it.
 std::atomic<std::chrono::milliseconds> makingPatience{std::chrono::seconds(2)};
 
 std::atomic<void (*)()> asRecordIsWritten{nullptr};
@@ -92,19 +91,18 @@ std::string shown(std::string_view name) {
     fail("move " + shown(item) + why, EBUSY);
 }
 
-// The Trash's making lock, on the Trash folder itself, is what tells every mover, in whatever pid
-// namespace, that another is between making its staging folder and locking it: a maker holds it
-// shared from before it makes its folder until it holds that folder's lock, and a recovery judges
-// an empty staging folder only while it holds it exclusively (`FolderLock`). Here, shared, for the
-// move of `item`: tried again for a bounded time while a recovery holds it, then the move is
-// refused. Where the file system keeps no locks, none is held (the name's process number stands
-// in there).
-FileDescriptor lockForMaking(int trashFolder, std::string_view item) {
-    FileDescriptor fd = openForLock(trashFolder);
-    if (!fd) refuse(item, errno);
-    if (lockWithin(fd.get(), LOCK_SH, makingPatience.load()) == Lock::heldByAnother)
+// The Trash's making lock, a part of the Trash folder's lock file (`LockFile`), is what tells every
+// mover, in whatever pid namespace, that another is between making its staging folder and locking
+// it: a maker holds it shared from before it makes its folder until it holds that folder's lock,
+// and a recovery judges an empty staging folder only while it holds it exclusively. Here, shared,
+// for the move of `item`: tried again for a bounded time while a recovery holds it, then the move
+// is refused. Only the owner's processes and root can hold it exclusively. Where no lock is kept
+// there, none is held (the name's process number stands in there).
+Held lockForMaking(int trashFolder, std::string_view item) {
+    Held held = platform::LockFile::take(trashFolder, Part::making, false, makingPatience.load());
+    if (held.lock == Lock::heldByAnother)
         fail("move " + shown(item) + " (another process holds the Trash)", EBUSY);
-    return fd;
+    return held;
 }
 
 std::string recordName(const std::string& name) {
@@ -120,10 +118,10 @@ bool sameInode(const struct stat& a, const struct stat& b) {
 // made. Where it shows every file as one account's with one mode (a stick mounted with "uid="),
 // every folder there looks alike: any folder, which is no one's to guard there. Nothing is tried
 // on the folder to learn this: it may be another's, put at the name; the file system is asked in
-// the Trash folder `parent` that holds it.
-bool madeAsMoversMakeThem(int parent, const struct stat& st) {
+// the Trash folder that holds it, once for a move (`owners`).
+bool madeAsMoversMakeThem(OwnersKept& owners, const struct stat& st) {
     if (!S_ISDIR(st.st_mode)) return false;
-    if (!platform::FileSystemOwners::kept(parent)) return true;
+    if (!owners()) return true;
     return st.st_uid == ::geteuid() && (st.st_mode & 07077) == 0;
 }
 
@@ -297,17 +295,21 @@ int stillAt(int parent, const std::string& name, const struct stat& opened) {
 }
 
 // The staging folder `name` of `parent`, opened and checked to be the one made as `made`, locked,
-// still there and empty, into `fd`: 0, else why not (see `Folder::Folder`), `fd` left as it was.
-int openMade(int parent, const std::string& name, const struct stat& made, FileDescriptor& fd) {
+// still there and empty, into `fd`, its lock into `lock`: 0, else why not (see `Folder::Folder`),
+// `fd` and `lock` left as they were.
+int openMade(int parent, const std::string& name, const struct stat& made, OwnersKept& owners,
+             FileDescriptor& fd, FileDescriptor& lock) {
     FileDescriptor opened(
         ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st;
     if (!opened || ::fstat(opened.get(), &st) != 0) return errno;
     if (!sameInode(made, st)) return EEXIST;
-    if (!madeAsMoversMakeThem(parent, st)) return EPERM;
-    // Held by another mover: not this one's. A file system without locks is left to the name's
-    // process number.
-    if (tryLock(opened.get(), LOCK_EX) == Lock::heldByAnother) return EWOULDBLOCK;
+    if (!madeAsMoversMakeThem(owners, st)) return EPERM;
+    // Held by a recovery: not this mover's. Shared, as no other mover takes this folder's lock, so
+    // that a process that may only read the lock file cannot keep it back. Where no lock is kept,
+    // the name's process number stands in.
+    Held held = platform::LockFile::take(parent, Part::of(st), false, makingPatience.load());
+    if (held.lock == Lock::heldByAnother) return EWOULDBLOCK;
     if (const int error = stillAt(parent, name, st)) return error;
     try {
         if (!AnchoredTree::entryNames(opened.get()).empty()) return ENOTEMPTY;
@@ -315,6 +317,7 @@ int openMade(int parent, const std::string& name, const struct stat& made, FileD
         return failure.code();
     }
     fd = std::move(opened);
+    lock = std::move(held.fd);
     return 0;
 }
 
@@ -353,10 +356,11 @@ std::optional<pid_t> moverOf(std::string_view name) {
 
 }  // namespace
 
-Folder::Folder(int trashFolder, std::string_view item) : parent_(trashFolder) {
+Folder::Folder(int trashFolder, std::string_view item, OwnersKept* owners) : parent_(trashFolder) {
     static std::atomic<unsigned> made{0};
+    OwnersKept asked(trashFolder);
     // Until the folder made is locked here, no recovery judges an empty folder of this Trash.
-    const FileDescriptor making = lockForMaking(parent_, item);
+    const Held making = lockForMaking(parent_, item);
     // A name taken goes to the next one; a folder made is judged once, so that a move makes one.
     for (int attempt = 0;; ++attempt) {
         name_ = platform::ScratchName::next(prefix, made++);
@@ -371,7 +375,8 @@ Folder::Folder(int trashFolder, std::string_view item) : parent_(trashFolder) {
     // refused.
     struct stat st;
     const bool found = ::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (const int error = found ? openMade(parent_, name_, st, fd_) : errno) {
+    if (const int error =
+            found ? openMade(parent_, name_, st, owners ? *owners : asked, fd_, lock_) : errno) {
         if (found) takeBackRefused(st);
         refuse(item, error);
     }
@@ -387,11 +392,12 @@ void Folder::takeBackRefused(const struct stat& made) const {
         (void)::unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
 }
 
-Folder::Folder(int trashFolder, std::string name, FileDescriptor fd, Note note,
+Folder::Folder(int trashFolder, std::string name, FileDescriptor fd, FileDescriptor lock, Note note,
                std::string reserved)
     : parent_(trashFolder),
       name_(std::move(name)),
       fd_(std::move(fd)),
+      lock_(std::move(lock)),
       note_(std::move(note)),
       reserved_(std::move(reserved)) {}
 
@@ -508,16 +514,16 @@ class Recovery {
   public:
     // `volume`: where notes' folders are looked for; none: nowhere.
     Recovery(const Trash& trash, const Volume* volume, uid_t uid, gid_t gid,
-             const CallerAccess::Caller* reader)
-        : trash_(trash), volume_(volume), uid_(uid), gid_(gid), reader_(reader) {}
+             const CallerAccess::Caller* reader, OwnersKept& owners)
+        : trash_(trash), volume_(volume), uid_(uid), gid_(gid), reader_(reader), owners_(owners) {}
 
     void settle(const std::string& name) {
         FileDescriptor fd(::openat(trash_.folder.get(), name.c_str(),
                                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st;
-        if (!fd || ::fstat(fd.get(), &st) != 0 || !madeAsMoversMakeThem(trash_.folder.get(), st) ||
-            !moverDied(fd.get(), name))
-            return;
+        if (!fd || ::fstat(fd.get(), &st) != 0 || !madeAsMoversMakeThem(owners_, st)) return;
+        std::optional<FileDescriptor> lock = moverDied(fd.get(), name, st);
+        if (!lock) return;
         std::optional<std::string> noteName = noteIn(fd.get(), st.st_uid);
         if (!noteName) return;
         std::string reserved;
@@ -531,8 +537,8 @@ class Recovery {
         // A note cut short as it was written: its move died before its item came in. Any other
         // that is none of a mover's leaves the folder as it is: it is not known to be a move's.
         if (!noteName->empty() && !note && (!read.cutShort || holdsItem)) return;
-        Folder folder(trash_.folder.get(), name, std::move(fd), note ? *note : Note{},
-                      std::move(reserved));
+        Folder folder(trash_.folder.get(), name, std::move(fd), std::move(*lock),
+                      note ? *note : Note{}, std::move(reserved));
         if (!holdsItem && note && finishHandOver(folder)) return;
         if (!holdsItem || !note) {
             dropReservation(folder);
@@ -545,46 +551,51 @@ class Recovery {
     }
 
   private:
-    // No mover works in the folder: its lock is taken here and held from now on. A mover puts
-    // nothing in its folder before it holds the lock, so one holding anything is judged by the
-    // lock alone. An empty one may be one its maker has just made and not yet locked, and even a
-    // moment's lock taken here would refuse that move: it is judged only while no maker is between
-    // the two (the Trash's making lock, held here), and then it is abandoned, whatever process
-    // number its name gives, since numbers differ between pid namespaces and locks do not. Where
-    // the file system keeps no locks, the process named is gone.
-    bool moverDied(int fd, const std::string& name) const {
+    // No mover works in the folder `fd` (examined as `st`): its lock is taken here and answered, to
+    // be held from now on (invalid where no lock is kept); none where a mover may work in it. A
+    // mover puts nothing in its folder before it holds the lock, so one holding anything is judged
+    // by the lock alone. An empty one may be one its maker has just made and not yet locked, and
+    // even a moment's lock taken here would refuse that move: it is judged only while no maker is
+    // between the two (the Trash's making lock, held here), and then it is abandoned, whatever
+    // process number its name gives, since numbers differ between pid namespaces and locks do not.
+    // Where no lock is kept, the process named is gone.
+    std::optional<FileDescriptor> moverDied(int fd, const std::string& name,
+                                            const struct stat& st) const {
         std::vector<std::string> names;
         try {
             names = AnchoredTree::entryNames(fd);
         } catch (const Failure&) {
-            return false;  // unread: left for the next time
+            return std::nullopt;  // unread: left for the next time
         }
-        if (!names.empty()) return lockHere(fd, name);
-        const FileDescriptor making = openForLock(trash_.folder.get());
-        switch (making ? tryLock(making.get(), LOCK_EX) : Lock::heldByAnother) {
+        if (!names.empty()) return lockHere(st, name);
+        const Held making = platform::LockFile::take(trash_.folder.get(), Part::making, true);
+        switch (making.lock) {
             case Lock::taken:
-                return lockHere(fd, name);
+                return lockHere(st, name);
             case Lock::heldByAnother:
-                return false;  // a maker at work: left for the next time
+                return std::nullopt;  // a maker at work: left for the next time
             case Lock::notKept:
                 break;
         }
-        return platform::ScratchName::leftByTheDead(name, prefix) && lockHere(fd, name);
+        if (!platform::ScratchName::leftByTheDead(name, prefix)) return std::nullopt;
+        return lockHere(st, name);
     }
 
-    // The staging folder's lock, taken here; false where another holds it. Where the file system
-    // keeps no locks, the process named is gone.
-    static bool lockHere(int fd, const std::string& name) {
-        switch (tryLock(fd, LOCK_EX)) {
+    // The lock of the staging folder examined as `st`, taken here; none where another holds it.
+    // Where no lock is kept, the process named is gone.
+    std::optional<FileDescriptor> lockHere(const struct stat& st, const std::string& name) const {
+        Held held = platform::LockFile::take(trash_.folder.get(), Part::of(st), true);
+        switch (held.lock) {
             case Lock::taken:
                 if (void (*step)(const char*) = asRecoveryLocks.load()) step(name.c_str());
-                return true;
+                return std::move(held.fd);
             case Lock::heldByAnother:
-                return false;
+                return std::nullopt;
             case Lock::notKept:
                 break;
         }
-        return platform::ScratchName::leftByTheDead(name, prefix);
+        if (!platform::ScratchName::leftByTheDead(name, prefix)) return std::nullopt;
+        return FileDescriptor{};
     }
 
     // The note's name ("" for none) where the folder holds nothing but a note and the item, as a
@@ -704,18 +715,20 @@ class Recovery {
     uid_t uid_;
     gid_t gid_;
     const CallerAccess::Caller* reader_;
+    OwnersKept& owners_;
 };
 
 void recover(const Trash& trash, const Volume& volume, uid_t uid, gid_t gid,
-             const CallerAccess::Caller* reader) {
+             const CallerAccess::Caller* reader, OwnersKept* owners) {
     std::vector<std::string> names;
     try {
         names = AnchoredTree::entryNames(trash.folder.get());
     } catch (const Failure&) {
         return;
     }
+    OwnersKept asked(trash.folder.get());
     Recovery recovery(trash, onOneMount(trash.folder.get(), volume.top) ? &volume : nullptr, uid,
-                      gid, reader);
+                      gid, reader, owners ? *owners : asked);
     for (const std::string& name : names) {
         if (!moverOf(name)) continue;
         try {
@@ -740,6 +753,11 @@ void setBetweenRenames(void (*step)()) {
 
 void setAsRecoveryLocks(void (*step)(const char* name)) {
     asRecoveryLocks.store(step);
+}
+
+bool OwnersKept::operator()() {
+    if (!kept_) kept_ = platform::FileSystemOwners::kept(folder_);
+    return *kept_;
 }
 
 std::chrono::milliseconds setMakingPatience(std::chrono::milliseconds patience) {

@@ -3,14 +3,17 @@
 //
 // A move makes `.lumora-move-<pid>-<n>` in the Trash folder, beside "files" and "info": mode 0700,
 // checked after it is opened to be the very folder made (its device and inode, the mover's own, no
-// link, empty), and locked (flock) for as long as the move works in it. Where the file system keeps
-// owners, only a folder of the mover's own that no one else may enter passes, which for root no one
-// else can have made; where it shows every file as one account's with one mode (a stick mounted
-// with "uid="), the folder shows as every folder there does and passes as such. Whether it keeps
-// them is read from the file system (`FileSystemOwners`), never tried on the folder. Root leaves a
-// folder that does not pass exactly as it is: the move fails, having made one folder. An account's
-// own mover (the application's) removes it where it is empty, as the account may: a refused move
-// leaves nothing behind.
+// link, empty), and locked for as long as the move works in it: the part of the Trash folder's lock
+// file (`LockFile`) that stands for the folder, held shared by its mover and exclusively by a
+// recovery, so that no process of another account, which may open the folder where a stick shows
+// it 0755, nor one that may only read the lock file, holds a move back or hides what a mover left.
+// Where the file system keeps owners, only a folder of the mover's own that no one else may enter
+// passes, which for root no one else can have made; where it shows every file as one account's with
+// one mode (a stick mounted with "uid="), the folder shows as every folder there does and passes as
+// such. Whether it keeps them is read from the file system (`FileSystemOwners`), never tried on the
+// folder. Root leaves a folder that does not pass exactly as it is: the move fails, having made one
+// folder. An account's own mover (the application's) removes it where it is empty, as the account
+// may: a refused move leaves nothing behind.
 //
 // Before the item comes in, the folder holds a note, under the name the item is to take in "files"
 // followed by ".trashinfo": the item's name, its identity as compared before the move, its record's
@@ -19,19 +22,20 @@
 // nothing is written: only the item just renamed is looked at and compared. The note stays until
 // the item is in "files" or back where it stood.
 //
-// A mover makes its folder under the Trash's making lock: a lock (flock) on the Trash folder
-// itself, held shared from before the folder is made until that folder's own lock is held. A
-// recovery holding it exclusively knows that no mover, in whatever pid namespace (a sandbox sharing
-// the home), is between the two; process numbers differ between namespaces, locks do not. A mover
-// waits for it a bounded time only (an account may hold its own Trash folder locked for good):
-// then the move is refused. A refused move names the item, which stays where it stood, never the
-// staging folder.
+// A mover makes its folder under the Trash's making lock: another part of that lock file, held
+// shared from before the folder is made until that folder's own lock is held. A recovery holding it
+// exclusively knows that no mover, in whatever pid namespace (a sandbox sharing the home), is
+// between the two; process numbers differ between namespaces, locks do not. The lock file is the
+// account's, made as the account where missing (root's helper makes it acting as the account), and
+// only the account's processes and root can hold its parts exclusively; a mover waits for one a
+// bounded time only (an account may hold its own lock file locked for good): then the move is
+// refused. A refused move names the item, which stays where it stood, never the staging folder.
 //
 // `recover`, run by every mover as it opens a Trash for a move (root, and an account moving its own
 // items), finishes or undoes what the staging folders there hold whose movers died (no lock held
 // on them; an empty one is judged only under the making lock, as its mover may not have locked it
-// yet, and then whatever process its name gives; where the file system keeps no locks, the process
-// its name gives is gone): only folders that are the mover's own (root's for
+// yet, and then whatever process its name gives; where no lock is kept there, the process its name
+// gives is gone): only folders that are the mover's own (root's for
 // root, the account's for the account), 0700 at most, no link, named as above, holding nothing
 // but a note of a plain name and the item. The item the
 // note was written for goes on into "files" under the record's name, or where that is taken or
@@ -77,6 +81,19 @@ struct Note {
     std::optional<Place> place;  // none in the note of an older mover
 };
 
+// Whether the file system of a Trash folder keeps owners (`FileSystemOwners`), asked once for a
+// move and then remembered: a prober that found the lock it waits for held does not wait again for
+// each staging folder there.
+class OwnersKept {
+  public:
+    explicit OwnersKept(int trashFolder) : folder_(trashFolder) {}
+    bool operator()();
+
+  private:
+    int folder_;
+    std::optional<bool> kept_;
+};
+
 // One move's staging folder. Every function throws `AnchoredFiles::Failure` or answers an errno.
 class Folder {
   public:
@@ -88,8 +105,8 @@ class Folder {
     // item and says why: the errno of the call that failed; EBUSY where the making lock is held
     // longer than a mover waits, or the folder is gone from its name, another item stands there,
     // another holds its lock or something was put in it; EPERM where it does not show as movers
-    // make theirs.
-    Folder(int trashFolder, std::string_view item);
+    // make theirs. Whether the file system keeps owners is taken from `owners` where given.
+    Folder(int trashFolder, std::string_view item, OwnersKept* owners = nullptr);
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
     // The folder is removed where it is still the one made and empty.
@@ -124,8 +141,8 @@ class Folder {
 
   private:
     friend class Recovery;
-    Folder(int trashFolder, std::string name, platform::FileDescriptor fd, Note note,
-           std::string reserved);
+    Folder(int trashFolder, std::string name, platform::FileDescriptor fd,
+           platform::FileDescriptor lock, Note note, std::string reserved);
 
     // The folder made, `made` as it was found at its name, refused: an account's mover removes it
     // where it is still there and empty; root leaves it as it is.
@@ -138,6 +155,7 @@ class Folder {
     int parent_;
     std::string name_;
     platform::FileDescriptor fd_;
+    platform::FileDescriptor lock_;  // the folder's lock, let go once the folder is gone
     Note note_;
     std::string reserved_;     // the note's name in the folder, less the record's suffix
     bool recordMade_ = false;  // the record of `reserved_` in "info" is this move's
@@ -156,9 +174,10 @@ struct Volume {
 // of the Trash's own mount, and only where the note's file system is the staging folder's: there
 // the note may be the account's own writing (a stick showing every file as theirs), so nothing it
 // names elsewhere is opened, nor reached through a link or another mount. Nothing here fails: what
-// cannot be done now stays for the next time.
+// cannot be done now stays for the next time. Whether the file system keeps owners is taken from
+// `owners` where given.
 void recover(const AnchoredFiles::Trash& trash, const Volume& volume, uid_t uid, gid_t gid,
-             const CallerAccess::Caller* reader = nullptr);
+             const CallerAccess::Caller* reader = nullptr, OwnersKept* owners = nullptr);
 
 // For tests: a step run in every mover once it has made the record and before it writes it
 // (null: none).
@@ -175,7 +194,8 @@ void setBetweenRenames(void (*step)());
 // `name` (null: none).
 void setAsRecoveryLocks(void (*step)(const char* name));
 
-// For tests: how long a mover waits for the making lock (2 s unless set); answers the one before.
+// For tests: how long a mover waits for the making lock or its folder's lock (2 s unless set);
+// answers the one before.
 std::chrono::milliseconds setMakingPatience(std::chrono::milliseconds patience);
 
 }  // namespace lumora::helper_protocol::TrashStaging

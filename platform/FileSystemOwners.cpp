@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -17,7 +16,7 @@
 #include <vector>
 
 #include "platform/FileDescriptor.h"
-#include "platform/FolderLock.h"
+#include "platform/LockFile.h"
 #include "platform/ScratchName.h"
 
 namespace lumora::platform::FileSystemOwners {
@@ -39,13 +38,13 @@ constexpr std::string_view probePrefix = ".lumora-owners-";
 
 std::atomic<unsigned> probesMade{0};
 
-// How long a prober waits for the folder's lock that a settle holds for a moment: an account may
-// hold a folder of its own locked for good, and root's prober must not wait on it.
+// How long a prober waits for the probing lock that a settle holds for a moment: an account may
+// hold its own lock file locked for good, and root's prober must not wait on it.
 std::atomic<std::chrono::milliseconds> probingPatience{std::chrono::seconds(2)};
 
 std::atomic<void (*)(int, const char*)> afterMakingProbeFolder{nullptr};
 
-using FolderLock::Lock;
+using LockFile::Lock;
 
 std::string freshName() {
     return ScratchName::next(probePrefix, probesMade.fetch_add(1));
@@ -77,14 +76,13 @@ bool madeAsProbesAre(const struct stat& st, bool ownersKept) {
 
 // Probes that a process which died while it probed left in `folder` go: only empty ones (a folder
 // goes only where it is empty), never followed through a link. Judged while no prober is at work
-// (the folder's lock, held here exclusively), whatever process their names give; left for the next
-// time while one is; where the file system keeps no locks, those whose process is gone.
+// (the probing lock, held here exclusively), whatever process their names give; left for the next
+// time while one is; where no lock is kept there, those whose process is gone.
 void settleLeftProbes(int folder, bool ownersKept) {
-    const FileDescriptor judging = FolderLock::openForLock(folder);
-    const Lock lock = judging ? FolderLock::tryLock(judging.get(), LOCK_EX) : Lock::heldByAnother;
-    if (lock == Lock::heldByAnother) return;
+    const LockFile::Held judging = LockFile::take(folder, LockFile::Part::probing, true);
+    if (judging.lock == Lock::heldByAnother) return;
     for (const std::string& name : namesIn(folder)) {
-        const bool left = lock == Lock::taken
+        const bool left = judging.lock == Lock::taken
                               ? ScratchName::processOf(name, probePrefix).has_value()
                               : ScratchName::leftByTheDead(name, probePrefix);
         struct stat st;
@@ -142,15 +140,14 @@ bool probeFolderKept(int folder) {
 }
 
 // Whether the FUSE file system of `folder` keeps owners, its probes made and removed under the
-// folder's lock held shared, and left probes settled once it is let go. True where another holds
-// the lock past the patience, as where no probe can be made.
+// probing lock held shared, and left probes settled once it is let go. True where another holds
+// that lock past the patience, as where no probe can be made.
 bool probedKept(int folder) {
     bool ownersKept;
     {
-        const FileDescriptor probing = FolderLock::openForLock(folder);
-        if (!probing || FolderLock::lockWithin(probing.get(), LOCK_SH, probingPatience.load()) ==
-                            Lock::heldByAnother)
-            return true;
+        const LockFile::Held probing =
+            LockFile::take(folder, LockFile::Part::probing, false, probingPatience.load());
+        if (probing.lock == Lock::heldByAnother) return true;
         ownersKept = probeKept(folder) && probeFolderKept(folder);
     }
     settleLeftProbes(folder, ownersKept);

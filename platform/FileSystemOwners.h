@@ -10,14 +10,15 @@
 // the one as made and not the other ("fmask=0177,dmask=0022": files 0600, folders 0755). Kept
 // where both show as made, this process's and with their modes.
 //
-// A prober holds the folder's lock (`FolderLock`) shared from before it makes its probes until they
-// are gone, the lock a mover holds while it makes its staging folder there; it waits for it a
-// bounded time only (an account may hold a folder of its own locked for good), and then answers as
-// where no probe can be made. A probe left by a process that died while it probed
-// (".lumora-owners-<pid>-<n>", see `ScratchName`) goes with the next probe of that folder that
-// holds the lock exclusively, whatever process its name gives, since process numbers differ between
-// pid namespaces (an application in a sandbox sharing the home) and locks do not; where another
-// holds the lock, it stays for the next time; where the file system keeps no locks, it goes where
+// A prober holds the probing lock of the folder's lock file (`LockFile`) shared from before it
+// makes its probes until they are gone; it waits for it a bounded time only (an account may hold
+// its own lock file locked for good), and then answers as where no probe can be made. No process of
+// another account can hold that lock, nor one that may not write the folder. A probe left by a
+// process that died while it probed (".lumora-owners-<pid>-<n>", see `ScratchName`) goes with the
+// next probe of that folder that holds the probing lock exclusively, whatever process its name
+// gives, since process numbers differ between pid namespaces (an application in a sandbox sharing
+// the home) and locks do not; where another holds the lock, it stays for the next time; where no
+// lock is kept there (no lock file as made, or a file system that keeps no locks), it goes where
 // the process its name gives is gone. Only an empty file or folder goes and, where the file system
 // keeps owners, only this process's user's.
 #pragma once
@@ -35,7 +36,7 @@ bool kept(int folder);
 // (null: none).
 void setAfterMakingProbeFolder(void (*step)(int folder, const char* name));
 
-// For tests: how long a prober waits for the folder's lock (2 s unless set); answers the one
+// For tests: how long a prober waits for the probing lock (2 s unless set); answers the one
 // before.
 std::chrono::milliseconds setProbingPatience(std::chrono::milliseconds patience);
 

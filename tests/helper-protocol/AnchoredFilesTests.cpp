@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -37,12 +38,15 @@
 #include "helper-protocol/ItemIdentityWire.h"
 #include "helper-protocol/TrashInfo.h"
 #include "helper-protocol/TrashStaging.h"
+#include "platform/FileSystemOwners.h"
+#include "platform/LockFile.h"
 #include "platform/MountTable.h"
 #include "support/BtrfsImage.h"
 #include "support/ChildProcess.h"
 #include "support/DeepTree.h"
 #include "support/FuseStick.h"
 #include "support/KilledAtCall.h"
+#include "support/LockCalls.h"
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
@@ -53,6 +57,7 @@ void PrintTo(const Failure& f, std::ostream* os) {
 }  // namespace lumora::helper_protocol::AnchoredFiles
 
 namespace AnchoredFiles = lumora::helper_protocol::AnchoredFiles;
+namespace LockFile = lumora::platform::LockFile;
 using AnchoredFiles::Failure;
 using lumora::testing::expectChildAnswer;
 using lumora::testing::FuseStick;
@@ -1113,6 +1118,7 @@ TEST(AnchoredFilesMove, AStickShowingEveryFileAsTheUsersTakesTheUsersOwnMoves) {
                         AnchoredFiles::moveToTrash(name, t.path("stick/sub"), home, user, group);
                 });
                 std::vector<std::string> held = listing(t.path(trash));
+                std::erase(held, std::string(LockFile::name));
                 std::sort(held.begin(), held.end());
                 std::string entries;
                 for (const std::string& entry : held) entries += " " + entry;
@@ -1292,12 +1298,17 @@ bool isStagingName(const std::string& name) {
     return name.rfind(".lumora-move-", 0) == 0;
 }
 
-// What a Trash holds, its own folders left out: "<entry>" of the Trash folder, "files/<entry>",
+// Whether `name` of a Trash folder is one of its own: "files", "info" and the movers' lock file.
+bool trashsOwn(const std::string& name) {
+    return name == "files" || name == "info" || name == LockFile::name;
+}
+
+// What a Trash holds, its own entries left out: "<entry>" of the Trash folder, "files/<entry>",
 // "info/<entry>", sorted.
 std::vector<std::string> trashHolds(const TempTree& t, const std::string& trash = homeTrash) {
     std::vector<std::string> held;
     for (const std::string& name : listing(t.path(trash)))
-        if (name != "files" && name != "info") held.push_back(name);
+        if (!trashsOwn(name)) held.push_back(name);
     for (const char* folder : {"files", "info"})
         for (const std::string& name : listing(t.path(trash + "/" + folder)))
             held.push_back(std::string(folder) + "/" + name);
@@ -1306,13 +1317,15 @@ std::vector<std::string> trashHolds(const TempTree& t, const std::string& trash 
 }
 
 // Moves `name` of "dir" in a child killed between the item's two renames, as a helper dies
-// there; answers what went wrong, "" when it was killed there.
+// there (or, `asUser`, the user's own mover); answers what went wrong, "" when it was killed there.
 std::string moveKilledBetweenRenames(const TempTree& t, const std::string& name,
-                                     const std::string& folder = "dir") {
+                                     const std::string& folder = "dir", bool asUser = false) {
     const pid_t pid = ::fork();
     if (pid < 0) return "fork failed";
     if (pid == 0) {
         ::alarm(60);
+        if (asUser && (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0))
+            ::_exit(0);
         lumora::helper_protocol::TrashStaging::setBetweenRenames([] { ::raise(SIGKILL); });
         try {
             AnchoredFiles::moveToTrash(name, t.path(folder), t.path("home"), user, group);
@@ -1948,6 +1961,7 @@ TEST(AnchoredFilesMove, AStagingFolderTheUsersOwnMoveRefusesGoesWithIt) {
                 [&] { AnchoredFiles::moveToTrash("a.txt", t.path("dir"), home, user, group); });
             if (!f || f->code() != EPERM) return "the move: " + describe(f);
             std::vector<std::string> held = listing(t.path(homeTrash));
+            std::erase(held, std::string(LockFile::name));
             std::sort(held.begin(), held.end());
             if (held != std::vector<std::string>{"files", "info"})
                 return "try " + std::to_string(attempt) + ": the Trash folder holds " +
@@ -1959,7 +1973,7 @@ TEST(AnchoredFilesMove, AStagingFolderTheUsersOwnMoveRefusesGoesWithIt) {
 }
 
 // The lock another holds on the staging folder just made, for the case that takes it.
-lumora::platform::FileDescriptor heldLock;
+LockFile::Held heldLock;
 
 // A staging folder made and then changed before its mover could take it fails the move with what
 // was found, said of the item, which stays in place: never the staging folder's name, and never a
@@ -1980,8 +1994,10 @@ TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
          "move report.pdf (its folder in the Trash is not as made)"},
         {"locked by another",
          [](int trash, const char* name) {
-             heldLock.reset(::openat(trash, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-             (void)::flock(heldLock.get(), LOCK_EX | LOCK_NB);
+             // As a recovery holds it.
+             struct stat st;
+             if (::fstatat(trash, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                 heldLock = LockFile::take(trash, LockFile::Part::of(st), true);
          },
          EBUSY, "move report.pdf (its folder in the Trash is held by another process)"},
         {"holding a file put in it",
@@ -1998,10 +2014,12 @@ TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
         const std::string home = makeHome(t);
         t.file("dir/report.pdf", "pdf");
         TrashStaging::setAfterMaking(c.change);
+        const auto patience = TrashStaging::setMakingPatience(std::chrono::milliseconds(50));
         std::optional<Failure> f = failureOf(
             [&] { AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group); });
+        TrashStaging::setMakingPatience(patience);
         TrashStaging::setAfterMaking(nullptr);
-        heldLock.reset();
+        heldLock = {};
         ASSERT_NE(f, std::nullopt);
         EXPECT_EQ(f->code(), c.code) << f->errorDescription();
         EXPECT_EQ(f->operation(), c.operation);
@@ -2157,7 +2175,7 @@ std::vector<std::string> notOwnedBy(const TempTree& t, const std::string& relati
 // a staging folder's own), so that a mover killed between making its staging folder and locking it
 // is among them.
 const std::vector<long> movingCalls = {SYS_mkdirat,   SYS_fchown,   SYS_fchownat, SYS_renameat,
-                                       SYS_renameat2, SYS_unlinkat, SYS_flock};
+                                       SYS_renameat2, SYS_unlinkat, SYS_fcntl};
 
 // The helper, killed at any of those calls of a move of root's item for the user, leaves nothing
 // of root's there once the next move is done: the folders it makes on the way are born the user's,
@@ -2227,13 +2245,13 @@ TEST(AnchoredFilesInterruptedMove, AKillAtAnyCallLeavesNothingOfRootsOnceTheNext
 }
 
 // What a Trash hides from a file manager, which lists "files" with the records in "info": any
-// entry of the Trash folder besides the two, a record whose item is not in "files" and an item in
-// "files" with no record.
+// entry of the Trash folder besides the two (and the movers' lock file, which holds nothing of the
+// user's), a record whose item is not in "files" and an item in "files" with no record.
 std::vector<std::string> outOfSight(const TempTree& t, const std::string& trash) {
     const std::string suffix(lumora::helper_protocol::TrashInfo::suffix);
     std::vector<std::string> hidden;
     for (const std::string& name : listing(t.path(trash)))
-        if (name != "files" && name != "info") hidden.push_back(name);
+        if (!trashsOwn(name)) hidden.push_back(name);
     for (const std::string& record : listing(t.path(trash + "/info")))
         if (!record.ends_with(suffix) ||
             !t.exists(trash + "/files/" + record.substr(0, record.size() - suffix.size())))
@@ -2925,12 +2943,27 @@ TEST(AnchoredFilesInterruptedMove, ARecoveryLeavesAStagingFolderItsLiveMakerHasN
     }
 }
 
+// The lock file of the Trash folder `trash` of `t` as a mover makes it for the user, where missing.
+void makeLockFile(const TempTree& t, const std::string& trash) {
+    const std::string path = t.path(trash + "/" + LockFile::name);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    EXPECT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_EQ(::chown(path.c_str(), user, group), 0);
+}
+
+// The part `part` of the lock file of the Trash folder `trash`, held as movers and recoveries hold
+// it: shared, or exclusively.
+LockFile::Held partHeld(const std::string& trash, off_t part, bool exclusive) {
+    const lumora::platform::FileDescriptor folder(
+        ::open(trash.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return LockFile::take(folder.get(), part, exclusive);
+}
+
 // The Trash's making lock as a mover holds it from before it makes its staging folder until it
-// has locked that folder: shared, on an open of the Trash folder of its own.
-lumora::platform::FileDescriptor makingLockOf(const std::string& trash) {
-    lumora::platform::FileDescriptor fd(::open(trash.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd && ::flock(fd.get(), LOCK_SH | LOCK_NB) != 0) fd.reset();
-    return fd;
+// has locked that folder: shared.
+LockFile::Held makingLockOf(const std::string& trash) {
+    return partHeld(trash, LockFile::Part::making, false);
 }
 
 // An empty staging folder is judged by locks, which every pid namespace sees alike, never by the
@@ -2963,14 +2996,15 @@ TEST(AnchoredFilesInterruptedMove, AnEmptyStagingFolderIsJudgedByLocksNotByThePr
         ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
         const std::string staging = homeTrash + "/.lumora-move-" + std::to_string(c.process) + "-0";
         t.folder(staging, 0700);
-        lumora::platform::FileDescriptor making, locked;
+        makeLockFile(t, homeTrash);
+        LockFile::Held making, locked;
         if (c.maker == Maker::making) {
             making = makingLockOf(t.path(homeTrash));
-            ASSERT_TRUE(making);
+            ASSERT_EQ(making.lock, LockFile::Lock::taken);
         }
         if (c.maker == Maker::holdingItsLock) {
-            locked.reset(::open(t.path(staging).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-            ASSERT_EQ(::flock(locked.get(), LOCK_EX | LOCK_NB), 0);
+            locked = partHeld(t.path(homeTrash), LockFile::Part::of(t.status(staging)), false);
+            ASSERT_EQ(locked.lock, LockFile::Lock::taken);
         }
         t.file("dir/next.txt", "next");
         const std::optional<Failure> f = failureOf(
@@ -3168,8 +3202,8 @@ TEST(AnchoredFilesInterruptedMove, ARecoveryBesideAMakerAtWorkLocksNoEmptyFolder
     EXPECT_EQ(outOfSight(t, homeTrash), std::vector<std::string>{});
 }
 
-// An account holding its own Trash folder locked for good (flock) holds no mover there for long,
-// root's helper least of all: the move is refused once the mover has waited its while, naming the
+// An account holding its own Trash's making lock for good holds no mover there for long, root's
+// helper least of all: the move is refused once the mover has waited its while, naming the
 // item, which stays where it stood, and nothing is left in the Trash; once the lock goes, the move
 // lands.
 TEST(AnchoredFilesInterruptedMove, ATrashFolderLockedForGoodRefusesTheMoveInTime) {
@@ -3178,6 +3212,7 @@ TEST(AnchoredFilesInterruptedMove, ATrashFolderLockedForGoodRefusesTheMoveInTime
     TempTree t;
     const std::string home = makeHome(t);
     ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
+    makeLockFile(t, homeTrash);
     t.file("dir/report.pdf", "pdf");
     int locked[2], release[2];
     ASSERT_EQ(::pipe2(locked, O_CLOEXEC), 0);
@@ -3188,9 +3223,13 @@ TEST(AnchoredFilesInterruptedMove, ATrashFolderLockedForGoodRefusesTheMoveInTime
         ::close(locked[0]);
         ::close(release[1]);
         ::alarm(60);
-        lumora::platform::FileDescriptor trash(
+        // Opened before it becomes the user, who may not reach the test's folder.
+        const lumora::platform::FileDescriptor trash(
             ::open(t.path(homeTrash).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (becomeTheUser() && trash && ::flock(trash.get(), LOCK_EX | LOCK_NB) == 0)
+        LockFile::Held making;
+        if (becomeTheUser() && trash &&
+            (making = LockFile::take(trash.get(), LockFile::Part::making, true)).lock ==
+                LockFile::Lock::taken)
             (void)!::write(locked[1], "l", 1);
         char ignored;
         (void)!::read(release[0], &ignored, 1);
@@ -3207,7 +3246,7 @@ TEST(AnchoredFilesInterruptedMove, ATrashFolderLockedForGoodRefusesTheMoveInTime
     TrashStaging::setMakingPatience(patience);
     ::close(release[1]);
     ::waitpid(holder, nullptr, 0);
-    ASSERT_TRUE(isHeld) << "the user's process could not lock the Trash folder";
+    ASSERT_TRUE(isHeld) << "the user's process could not lock the Trash";
     ASSERT_NE(refused, std::nullopt);
     EXPECT_EQ(refused->code(), EBUSY);
     EXPECT_EQ(refused->operation(), "move report.pdf (another process holds the Trash)");
@@ -3215,6 +3254,289 @@ TEST(AnchoredFilesInterruptedMove, ATrashFolderLockedForGoodRefusesTheMoveInTime
     EXPECT_EQ(trashHolds(t), std::vector<std::string>{});
     EXPECT_EQ(AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group),
               "report.pdf");
+}
+
+// ---- another account beside the owner's moves ------------------------------------------------
+
+constexpr uid_t otherAccount = 65534;  // nobody
+
+// Every lock another account (nobody) can take on what it can open of the Trash `trash`, held
+// until this goes: each folder and file with flock (`how`), and each shared in whole as a range
+// (the only range lock an open for reading allows). `held` names what it locked, "." the Trash
+// folder, "(parts)" where a range lock was taken.
+class OtherAccountsLocks {
+  public:
+    OtherAccountsLocks(const std::string& trash, int how) {
+        int ready[2], release[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(release, O_CLOEXEC) != 0) return;
+        holder_ = ::fork();
+        if (holder_ == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            ::alarm(300);
+            std::string held = hold(trash, how);
+            (void)!::write(ready[1], held.data(), held.size());
+            ::close(ready[1]);
+            char ignored;
+            (void)!::read(release[0], &ignored, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char buffer[512];
+        for (ssize_t n; (n = ::read(ready[0], buffer, sizeof buffer)) > 0;) held.append(buffer, n);
+        ::close(ready[0]);
+    }
+    ~OtherAccountsLocks() {
+        if (release_ >= 0) ::close(release_);
+        if (holder_ > 0) ::waitpid(holder_, nullptr, 0);
+    }
+    OtherAccountsLocks(const OtherAccountsLocks&) = delete;
+    OtherAccountsLocks& operator=(const OtherAccountsLocks&) = delete;
+
+    std::string held;
+
+  private:
+    // In the holder, as the other account; its descriptors stay open until it ends.
+    static std::string hold(const std::string& trash, int how) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(otherAccount) != 0 ||
+            ::setuid(otherAccount) != 0)
+            return "skip: cannot become another account";
+        std::string held;
+        auto lock = [&](const std::string& path, const std::string& shown) {
+            const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) return;
+            struct flock all {};
+            all.l_type = F_RDLCK;
+            all.l_whence = SEEK_SET;
+            const bool flocked = ::flock(fd, how | LOCK_NB) == 0;
+            const bool parts = ::fcntl(fd, F_OFD_SETLK, &all) == 0;
+            if (flocked || parts) held += shown + (parts ? " (parts)" : "") + "\n";
+        };
+        lock(trash, ".");
+        namespace fs = std::filesystem;
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(
+                 trash, fs::directory_options::skip_permission_denied, error);
+             !error && it != fs::recursive_directory_iterator(); it.increment(error))
+            lock(it->path(), it->path().lexically_relative(trash).string());
+        return held;
+    }
+
+    pid_t holder_ = -1;
+    int release_ = -1;
+};
+
+// How many times a lock was found held and waited for, in this process.
+std::atomic<int> lockWaits{0};
+
+void countLockWait() {
+    ++lockWaits;
+}
+
+// `count` moves of "m<k>" of `dir` of `t` into the Trash of `home`, as the user (`asUser`) or as
+// root's helper moves for them, in a child: "" where none was refused and no lock was waited for.
+std::string movesWithoutWaiting(const TempTree& t, const std::string& dir, const std::string& home,
+                                bool asUser, int count) {
+    return runInChild([&]() -> std::string {
+        if (asUser && !becomeTheUser()) return "skip: cannot become the user";
+        LockFile::setAsItWaits(countLockWait);
+        std::string answer;
+        for (int k = 0; k < count; ++k) {
+            const std::string name = "m" + std::to_string(k);
+            const std::optional<Failure> f = failureOf(
+                [&] { AnchoredFiles::moveToTrash(name, t.path(dir), home, user, group); });
+            if (f) answer += name + " refused: " + f->errorDescription() + "; ";
+        }
+        if (lockWaits > 0) answer += std::to_string(lockWaits) + " lock waits";
+        return answer;
+    });
+}
+
+// Another account that can open a Trash folder (a home Trash made 0755 under a 0755 home; a stick
+// whose folders show 0755 to everyone, exFAT mounted with "dmask=0022") holding every lock it can
+// take on everything there it can open holds no move of the owner back: none is refused, none
+// waits for a lock, and what a mover that died left is in sight once the next move is done. Where
+// a stick shows files 0755 too ("umask=022"), it may read the movers' lock file and hold its parts
+// shared, which keeps no move back either.
+TEST(AnchoredFilesMove, AnotherAccountsLocksOnATrashHoldNoMoveOfItsOwnerBack) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick and other accounts need root";
+    constexpr int moves = 4;
+    struct Case {
+        const char* what;
+        std::optional<FuseStick::Modes> stick;  // none: the home Trash
+        bool asUser;
+        int how;
+        // A recovery waits for a staging folder's lock no one holds: one the other account holds a
+        // range of as it reads the lock file is left for later.
+        bool moverDied;
+    } cases[] = {
+        {"a 0755 home Trash, the user's moves, held exclusively", std::nullopt, true, LOCK_EX,
+         true},
+        {"a 0755 home Trash, root's moves, held shared", std::nullopt, false, LOCK_SH, true},
+        {"folders shown 0755, files 0600, the user's moves, held exclusively",
+         FuseStick::Modes::masked, true, LOCK_EX, true},
+        {"folders shown 0755, files 0600, root's moves, held shared", FuseStick::Modes::masked,
+         false, LOCK_SH, true},
+        {"every entry shown 0755, the user's moves, held exclusively", FuseStick::Modes::shown0755,
+         true, LOCK_EX, false},
+        {"every entry shown 0755, root's moves, held shared", FuseStick::Modes::shown0755, false,
+         LOCK_SH, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        const std::string home = makeHome(t);
+        ASSERT_EQ(::chmod(home.c_str(), 0755), 0);
+        std::optional<FuseStick> stick;
+        if (c.stick) {
+            stick.emplace(t.folder("stick"), user, group, FuseStick::Renames::plain, *c.stick);
+            if (!stick->error().empty()) GTEST_SKIP() << stick->error();
+        }
+        const std::string dir = c.stick ? "stick/dir" : "dir";
+        const std::string trash = c.stick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
+        ASSERT_EQ(::chown(t.folder(dir).c_str(), user, group), 0);
+        for (int k = 0; k < moves; ++k)
+            ASSERT_EQ(::chown(t.file(dir + "/m" + std::to_string(k), "m").c_str(), user, group), 0);
+        for (const char* name : {"first.txt", "died.txt"})
+            ASSERT_EQ(::chown(t.file(dir + "/" + name, name).c_str(), user, group), 0);
+        ASSERT_NO_THROW(AnchoredFiles::moveToTrash("first.txt", t.path(dir), home, user, group));
+        if (!c.stick) {
+            for (const std::string f : {".local", ".local/share", ".local/share/Trash",
+                                        ".local/share/Trash/files", ".local/share/Trash/info"})
+                ASSERT_EQ(::chmod(t.path("home/" + f).c_str(), 0755), 0);
+        }
+        if (c.moverDied) {
+            ASSERT_EQ(moveKilledBetweenRenames(t, "died.txt", dir, c.asUser), "");
+        }
+
+        const OtherAccountsLocks other(t.path(trash), c.how);
+        if (!expectChildAnswer(other.held.starts_with("skip:") ? other.held : "")) return;
+        ASSERT_TRUE(other.held.starts_with(". ")) << other.held;
+        if (c.stick == FuseStick::Modes::shown0755) {
+            EXPECT_NE(other.held.find(std::string(LockFile::name) + " (parts)"), std::string::npos)
+                << other.held;
+        }
+        expectChildAnswer(movesWithoutWaiting(t, dir, home, c.asUser, moves));
+        EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
+        for (int k = 0; k < moves; ++k) {
+            EXPECT_TRUE(t.exists(trash + "/files/m" + std::to_string(k))) << k;
+        }
+        if (c.moverDied) {
+            EXPECT_EQ(t.read(trash + "/files/died.txt"), "died.txt");
+        }
+    }
+}
+
+// The account holding its own prober's lock for good, beside 30 staging folders on a stick that
+// shows every folder as theirs, holds a move of root's helper for one wait at most: whether the
+// stick keeps owners is learnt once for the move, not again for each staging folder.
+TEST(AnchoredFilesHelperTrash, AProbingLockHeldForGoodIsWaitedForOnceBesideManyStagingFolders) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    namespace FileSystemOwners = lumora::platform::FileSystemOwners;
+    TempTree t;
+    makeHome(t);
+    FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain,
+                    FuseStick::Modes::shown0755);
+    if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+    const std::string trash = "stick/.Trash-" + std::to_string(user);
+    t.file("stick/dir/first.txt", "first");
+    t.file("stick/dir/next.txt", "next");
+    ASSERT_NO_THROW(
+        AnchoredFiles::moveToTrash("first.txt", t.path("stick/dir"), t.path("home"), user, group));
+    for (int k = 0; k < 30; ++k)
+        t.file(trash + "/.lumora-move-4194304-" + std::to_string(k) + "/x", "x");
+    const LockFile::Held probing = partHeld(t.path(trash), LockFile::Part::probing, true);
+    ASSERT_EQ(probing.lock, LockFile::Lock::taken);
+    lockWaits = 0;
+    LockFile::setAsItWaits(countLockWait);
+    const auto patience = FileSystemOwners::setProbingPatience(std::chrono::milliseconds(20));
+    (void)failureOf([&] {
+        AnchoredFiles::moveToTrash("next.txt", t.path("stick/dir"), t.path("home"), user, group);
+    });
+    FileSystemOwners::setProbingPatience(patience);
+    LockFile::setAsItWaits(nullptr);
+    EXPECT_LE(lockWaits, 1);
+}
+
+// A probe of the stick's owners that a prober which died left in a FUSE stick's Trash folder (a
+// file or a folder, whatever process its name gives) goes with the next move into that Trash,
+// the user's own or root's for them, though that move holds the Trash's making lock as it probes.
+TEST(AnchoredFilesMove, AProbeLeftInAStickTrashGoesWithTheNextMove) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    for (const bool asUser : {true, false}) {
+        SCOPED_TRACE(asUser ? "the user's move" : "root's move");
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        const std::string home = makeHome(t);
+        FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain,
+                        FuseStick::Modes::shown0755);
+        if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+        const std::string trash = "stick/.Trash-" + std::to_string(user);
+        t.file("stick/dir/first.txt", "first");
+        t.file("stick/dir/next.txt", "next");
+        ASSERT_NO_THROW(
+            AnchoredFiles::moveToTrash("first.txt", t.path("stick/dir"), home, user, group));
+        t.file(trash + "/.lumora-owners-4194304-0", "");
+        t.folder(trash + "/.lumora-owners-1-0");
+        expectChildAnswer(runInChild([&]() -> std::string {
+            if (asUser && !becomeTheUser()) return "skip: cannot become the user";
+            const std::optional<Failure> f = failureOf([&] {
+                AnchoredFiles::moveToTrash("next.txt", t.path("stick/dir"), home, user, group);
+            });
+            return f ? f->errorDescription() : "";
+        }));
+        EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
+        EXPECT_EQ(t.read(trash + "/files/next.txt"), "next");
+    }
+}
+
+// A recovery beside a maker between making its staging folder and locking it (here of another pid
+// namespace: its name gives a number no process here has) asks for no lock of that folder at all,
+// not even for a moment and let go, as another process sees the calls it makes; with no maker at
+// work, it locks the folder and it goes.
+TEST(AnchoredFilesInterruptedMove, ARecoveryAsksForNoLockOfAFolderItsMakerHasNotYetLocked) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    for (const bool makerAtWork : {true, false}) {
+        SCOPED_TRACE(makerAtWork ? "its maker at work" : "no maker");
+        TempTree t;
+        const std::string home = makeHome(t);
+        ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
+        makeLockFile(t, homeTrash);
+        const std::string staging = homeTrash + "/.lumora-move-4194304-0";
+        t.folder(staging, 0700);
+        const struct stat folder = t.status(staging);
+        const struct stat lockFile = t.status(homeTrash + "/" + LockFile::name);
+        LockFile::Held making;
+        if (makerAtWork) {
+            making = makingLockOf(t.path(homeTrash));
+            ASSERT_EQ(making.lock, LockFile::Lock::taken);
+        }
+        t.file("dir/next.txt", "next");
+        const lumora::testing::LockCalls traced = lumora::testing::lockCallsOf(
+            [&] { AnchoredFiles::moveToTrash("next.txt", t.path("dir"), home, user, group); });
+        if (traced.error.starts_with("skip:")) GTEST_SKIP() << traced.error;
+        ASSERT_EQ(traced.error, "");
+        int onTheFolder = 0;
+        for (const lumora::testing::LockCall& call : traced.calls) {
+            const bool itsPart =
+                call.range && call.device == lockFile.st_dev && call.inode == lockFile.st_ino &&
+                call.start <= LockFile::Part::of(folder) &&
+                (call.length == 0 || call.start + call.length > LockFile::Part::of(folder));
+            const bool itself = call.device == folder.st_dev && call.inode == folder.st_ino;
+            if ((itsPart || itself) && call.type != F_UNLCK && call.type != LOCK_UN) ++onTheFolder;
+        }
+        // With no maker, a mover's own folder made after it went may have its inode: at least one.
+        if (makerAtWork) {
+            EXPECT_EQ(onTheFolder, 0);
+        } else {
+            EXPECT_GE(onTheFolder, 1);
+        }
+        EXPECT_EQ(t.exists(staging), makerAtWork);
+        EXPECT_EQ(t.read(homeTrash + "/files/next.txt"), "next");
+    }
 }
 
 // ---- move to Trash ---------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "helper/HelperRoot.h"
 #include "helper/HelperService.h"
 #include "platform/FileDescriptor.h"
+#include "platform/LockFile.h"
 #include "platform/PathRules.h"
 #include "support/AccessList.h"
 #include "support/BtrfsImage.h"
@@ -1112,10 +1113,11 @@ TEST_F(HelperRemovalTest, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole
                       .rfind("[Trash Info]\nPath=" + name + "\nDeletionDate=", 0),
                   0u);
         EXPECT_FALSE(tree.exists("home/bob/.local"));
-        // Nothing but the Trash's own folders stays in it.
+        // Nothing but the Trash's own folders (and the movers' lock file) stays in it.
         std::vector<std::string> inTrash;
         for (const auto& e : std::filesystem::directory_iterator(tree.path(trash)))
-            inTrash.push_back(e.path().filename().string());
+            if (e.path().filename() != lumora::platform::LockFile::name)
+                inTrash.push_back(e.path().filename().string());
         std::sort(inTrash.begin(), inTrash.end());
         EXPECT_EQ(inTrash, (std::vector<std::string>{"files", "info"}));
     }

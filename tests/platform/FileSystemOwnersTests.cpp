@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,11 +15,13 @@
 #include <vector>
 
 #include "platform/FileDescriptor.h"
+#include "platform/LockFile.h"
 #include "support/ChildProcess.h"
 #include "support/FuseStick.h"
 #include "support/TempTree.h"
 
 namespace FileSystemOwners = lumora::platform::FileSystemOwners;
+namespace LockFile = lumora::platform::LockFile;
 using lumora::platform::FileDescriptor;
 using lumora::testing::expectChildAnswer;
 using lumora::testing::FuseStick;
@@ -37,11 +38,13 @@ std::string probeName(pid_t process) {
     return ".lumora-owners-" + std::to_string(process) + "-0";
 }
 
+// The names in `folder`, its lock file left out.
 std::vector<std::string> namesIn(const std::string& folder) {
     std::vector<std::string> names;
     if (DIR* stream = ::opendir(folder.c_str())) {
         while (const dirent* entry = ::readdir(stream))
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0 &&
+                std::strcmp(entry->d_name, LockFile::name) != 0)
                 names.emplace_back(entry->d_name);
         ::closedir(stream);
     }
@@ -49,19 +52,25 @@ std::vector<std::string> namesIn(const std::string& folder) {
     return names;
 }
 
-// The folder's lock as a prober holds it while it probes: shared, on an open of its own.
-FileDescriptor proberLockOf(const std::string& folder, int how = LOCK_SH) {
+// The open `folder` with its lock file, as a mover makes it there.
+FileDescriptor withLockFile(const std::string& folder) {
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd && ::flock(fd.get(), how | LOCK_NB) != 0) fd.reset();
+    EXPECT_TRUE(fd && LockFile::make(fd.get()));
     return fd;
 }
 
-// A probe left in a folder is judged by the folder's lock, which every pid namespace sees alike,
+// The probing lock as a prober holds it while it probes: shared, on an open of its own.
+LockFile::Held proberLockOf(const std::string& folder, bool exclusive = false) {
+    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return LockFile::take(fd.get(), LockFile::Part::probing, exclusive);
+}
+
+// A probe left in a folder is judged by the probing lock, which every pid namespace sees alike,
 // never by the process number its name gives, which a prober in another namespace (an application
 // in a sandbox sharing the home) gives as it sees it: one left while a prober is at work stays,
 // even where no process here has that number, and one left while none is goes, even where one
 // has.
-TEST(FileSystemOwners, AProbeLeftIsJudgedByTheFolderLockNotByTheProcessItsNameGives) {
+TEST(FileSystemOwners, AProbeLeftIsJudgedByTheProbingLockNotByTheProcessItsNameGives) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE file system needs root";
     struct Case {
         const char* what;
@@ -81,15 +90,16 @@ TEST(FileSystemOwners, AProbeLeftIsJudgedByTheFolderLockNotByTheProcessItsNameGi
         FuseStick stick(t.folder("stick"), 0, 0, FuseStick::Renames::plain,
                         FuseStick::Modes::asMade);
         if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+        (void)withLockFile(t.path("stick"));
         const std::string left = "stick/" + probeName(c.process);
         if (c.folder)
             t.folder(left, 0700);
         else
             ASSERT_EQ(::close(::open(t.path(left).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600)), 0);
-        FileDescriptor atWork;
+        LockFile::Held atWork;
         if (c.proberAtWork) {
             atWork = proberLockOf(t.path("stick"));
-            ASSERT_TRUE(atWork);
+            ASSERT_EQ(atWork.lock, LockFile::Lock::taken);
         }
         const FileDescriptor folder(::open(t.path("stick").c_str(), O_RDONLY | O_DIRECTORY));
         ASSERT_TRUE(folder);
@@ -137,8 +147,7 @@ TEST(FileSystemOwners, AProberInAnotherPidNamespaceLeavesTheProbeOfOneAtWork) {
     TempTree t;
     FuseStick stick(t.folder("stick"), 0, 0, FuseStick::Renames::plain, FuseStick::Modes::masked);
     if (!stick.error().empty()) GTEST_SKIP() << stick.error();
-    const FileDescriptor folder(::open(t.path("stick").c_str(), O_RDONLY | O_DIRECTORY));
-    ASSERT_TRUE(folder);
+    const FileDescriptor folder = withLockFile(t.path("stick"));
     otherProbed = false;
     otherProbe.clear();
     FileSystemOwners::setAfterMakingProbeFolder(probeFromAnotherNamespace);
@@ -150,16 +159,17 @@ TEST(FileSystemOwners, AProberInAnotherPidNamespaceLeavesTheProbeOfOneAtWork) {
     EXPECT_EQ(namesIn(t.path("stick")), std::vector<std::string>{});
 }
 
-// A folder another holds locked for good (an account's own, against root's prober) holds the
+// A probing lock another holds for good (an account's own, against root's prober) holds the
 // prober a moment only: it answers as where no probe can be made, and makes nothing there.
-TEST(FileSystemOwners, AFolderHeldLockedByAnotherHoldsTheProberAMomentOnly) {
+TEST(FileSystemOwners, AProbingLockHeldByAnotherHoldsTheProberAMomentOnly) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE file system needs root";
     TempTree t;
     FuseStick stick(t.folder("stick"), 0, 0, FuseStick::Renames::plain,
                     FuseStick::Modes::shown0755);
     if (!stick.error().empty()) GTEST_SKIP() << stick.error();
-    const FileDescriptor held = proberLockOf(t.path("stick"), LOCK_EX);
-    ASSERT_TRUE(held);
+    (void)withLockFile(t.path("stick"));
+    const LockFile::Held held = proberLockOf(t.path("stick"), true);
+    ASSERT_EQ(held.lock, LockFile::Lock::taken);
     const std::string folder = t.path("stick");
     expectChildAnswer(runInChild(
         [&]() -> std::string {

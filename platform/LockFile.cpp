@@ -1,0 +1,109 @@
+#include "platform/LockFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <thread>
+
+namespace lumora::platform::LockFile {
+namespace {
+
+constexpr mode_t fileMode = 0600;
+constexpr int openFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+std::atomic<void (*)()> asItWaits{nullptr};
+
+bool sameInode(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The lock file as made, as the file system shows it: a regular file of one link, owned as its
+// folder is, that no one but its owner may write (so no one else may lock it exclusively).
+bool asMade(int folder, const struct stat& st) {
+    struct stat parent;
+    return S_ISREG(st.st_mode) && st.st_nlink == 1 && ::fstat(folder, &parent) == 0 &&
+           st.st_uid == parent.st_uid && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The lock file of `folder`, opened anew, never through a link, where it is as made.
+FileDescriptor openAsMade(int folder) {
+    FileDescriptor fd(::openat(folder, name, openFlags));
+    struct stat st;
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !asMade(folder, st)) return {};
+    return fd;
+}
+
+bool stillAt(int folder, int fd) {
+    struct stat opened, there;
+    return ::fstat(fd, &opened) == 0 && ::fstatat(folder, name, &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+           sameInode(opened, there);
+}
+
+Lock tryLock(int fd, off_t part, bool exclusive) {
+    struct flock range {};
+    range.l_type = static_cast<short>(exclusive ? F_WRLCK : F_RDLCK);
+    range.l_whence = SEEK_SET;
+    range.l_start = part == Part::whole ? 0 : part;
+    range.l_len = part == Part::whole ? 0 : 1;
+    while (::fcntl(fd, F_OFD_SETLK, &range) != 0) {
+        if (errno == EINTR) continue;
+        return errno == EAGAIN || errno == EACCES ? Lock::heldByAnother : Lock::notKept;
+    }
+    return Lock::taken;
+}
+
+Lock lockWithin(int fd, off_t part, bool exclusive, std::chrono::milliseconds patience) {
+    using namespace std::chrono;
+    const steady_clock::time_point until = steady_clock::now() + patience;
+    for (int attempt = 0;; ++attempt) {
+        const Lock lock = tryLock(fd, part, exclusive);
+        if (lock != Lock::heldByAnother || steady_clock::now() >= until) return lock;
+        if (void (*step)() = asItWaits.load(); step && attempt == 0) step();
+        if (attempt < 16)
+            std::this_thread::yield();
+        else
+            std::this_thread::sleep_for(microseconds(50 << std::min(attempt - 16, 8)));
+    }
+}
+
+}  // namespace
+
+off_t Part::of(const struct stat& folder) {
+    // Past the named parts, within what a lock's range can reach.
+    constexpr std::uint64_t reach = (std::uint64_t{1} << 62) - 1;
+    return static_cast<off_t>(2 + (static_cast<std::uint64_t>(folder.st_ino) & reach));
+}
+
+bool make(int folder, struct stat* made) {
+    FileDescriptor fd(::openat(folder, name, openFlags | O_CREAT | O_EXCL, fileMode));
+    if (!fd) return false;
+    if (made) (void)::fstat(fd.get(), made);
+    return true;
+}
+
+Held take(int folder, off_t part, bool exclusive, std::chrono::milliseconds patience) {
+    Held held{openAsMade(folder)};
+    if (!held.fd) return held;
+    held.lock = lockWithin(held.fd.get(), part, exclusive, patience);
+    if (held.lock == Lock::taken && !stillAt(folder, held.fd.get()))
+        held.lock = Lock::heldByAnother;
+    if (held.lock != Lock::taken) held.fd.reset();
+    return held;
+}
+
+void remove(int folder, const struct stat& made) {
+    const Held all = take(folder, Part::whole, true);
+    struct stat st;
+    if (all.lock == Lock::taken && ::fstat(all.fd.get(), &st) == 0 && sameInode(st, made))
+        (void)::unlinkat(folder, name, 0);
+}
+
+void setAsItWaits(void (*step)()) {
+    asItWaits.store(step);
+}
+
+}  // namespace lumora::platform::LockFile

@@ -1,0 +1,72 @@
+// A file in a folder through whose locks the processes of the folder's owner (and root) tell one
+// another what they do in that folder: `.lumora-lock`, a regular file of one link, owned as the
+// folder is, which no one but its owner may write.
+//
+// Its locks are open-file-description locks on parts of it (fcntl F_OFD_SETLK): every pid
+// namespace sees them alike, where a process number names another process, or none, in another
+// namespace (an application in a sandbox sharing the home), and each belongs to an open of the
+// file of its own. A lock taken exclusively needs an open for writing, so a process that may only
+// read the file (of another account, on a stick whose files show 0644 or 0755) can at most hold a
+// part shared, which never keeps the owner's shared locks back; no one but the owner's processes
+// and root can open it at all where it shows as made (0600). A lock on the folder itself, which
+// anyone who may read it can hold, would let another account hold the owner back.
+//
+// The file is made once, where it is missing, and kept: one left behind is the one the next
+// process uses. One not as made is never trusted: its locks are taken as not kept, as on a file
+// system that keeps none. Nothing waits on a lock unbounded, since an account may hold its own
+// file locked for good.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <chrono>
+
+#include "platform/FileDescriptor.h"
+
+namespace lumora::platform::LockFile {
+
+inline constexpr const char* name = ".lumora-lock";
+
+// The parts of the file, each locked on its own.
+namespace Part {
+inline constexpr off_t making = 0;   // a Trash's making lock (see TrashStaging)
+inline constexpr off_t probing = 1;  // the owner prober's (see FileSystemOwners)
+inline constexpr off_t whole = -1;   // every part at once
+// The part that stands for the folder `folder` (examined) in the lock file's folder: by its inode,
+// which no other folder there has while it stands.
+off_t of(const struct stat& folder);
+}  // namespace Part
+
+// How a lock stands once tried.
+enum class Lock {
+    taken,
+    heldByAnother,
+    notKept,  // no lock file as made, or the file system keeps no locks (or refuses this one)
+};
+
+// A lock on a part, held while this lives (`fd`, valid where taken).
+struct Held {
+    FileDescriptor fd;
+    Lock lock = Lock::notKept;
+};
+
+// Makes the lock file in the open folder `folder` where none stands there, mode 0600, as the
+// calling thread acts on file systems (see ActingAs): true where made here, `made` then examined.
+bool make(int folder, struct stat* made = nullptr);
+
+// The part `part` of the lock file of `folder`, on an open of the file of its own: `exclusive` or
+// shared, tried again while another holds it until `patience` has passed (first at once, then less
+// and less often, since another holds it for a few calls at a time). Taken only where the file
+// still stands at its name once it is held: one removed meanwhile (`remove`) is held by another.
+Held take(int folder, off_t part, bool exclusive,
+          std::chrono::milliseconds patience = std::chrono::milliseconds(0));
+
+// Removes the lock file of `folder` where it is still the one examined as `made` and no process
+// holds any part of it.
+void remove(int folder, const struct stat& made);
+
+// For tests: a step run each time `take` finds the part held by another and waits (null: none).
+void setAsItWaits(void (*step)());
+
+}  // namespace lumora::platform::LockFile
