@@ -29,6 +29,7 @@
 #include "engine/walk/FastWalker.h"
 #include "platform/FileDescriptor.h"
 #include "platform/ItemIdentity.h"
+#include "platform/LockFile.h"
 #include "platform/PathRules.h"
 #include "support/ChildProcess.h"
 #include "support/DeadMount.h"
@@ -523,10 +524,11 @@ TEST(Cleaner, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole) {
                       .rfind("[Trash Info]\nPath=" + name + "\nDeletionDate=", 0),
                   0u);
         EXPECT_FALSE(s.exists(s.inHome(".local")));
-        // Nothing but the Trash's own folders stays in it.
+        // Nothing but the Trash's own folders (and the movers' lock file) stays in it.
         std::vector<std::string> inTrash;
         for (const auto& e : std::filesystem::directory_iterator(s.t.path(top + own)))
-            inTrash.push_back(e.path().filename().string());
+            if (e.path().filename() != lumora::platform::LockFile::name)
+                inTrash.push_back(e.path().filename().string());
         std::sort(inTrash.begin(), inTrash.end());
         EXPECT_EQ(inTrash, (std::vector<std::string>{"files", "info"}));
     }
