@@ -7,9 +7,11 @@
 // namespace (an application in a sandbox sharing the home), and each belongs to an open of the
 // file of its own. A lock taken exclusively needs an open for writing, so a process that may only
 // read the file (of another account, on a stick whose files show 0644 or 0755) can at most hold a
-// part shared, which never keeps the owner's shared locks back; no one but the owner's processes
-// and root can open it at all where it shows as made (0600). A lock on the folder itself, which
-// anyone who may read it can hold, would let another account hold the owner back.
+// part shared, which never keeps the owner's shared locks back (an exclusive lock it does keep
+// back, and what only such a lock allows, a recovery or a settle, waits for the next time); no one
+// but the owner's processes and root can open it at all where it shows as made (0600). A lock on
+// the folder itself, which anyone who may read it can hold, would let another account hold the
+// owner back.
 //
 // The file is made once, where it is missing, and kept: one left behind is the one the next
 // process uses. One not as made is never trusted: its locks are taken as not kept, as on a file
