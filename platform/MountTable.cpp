@@ -9,10 +9,13 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "platform/PathRules.h"
 #include "platform/Text.h"
 
 namespace lumora::platform::MountTable {
 namespace {
+
+namespace path = platform::path;
 
 // Mount points hold space, tab, line feed and backslash as three octal digits after "\".
 std::string unescaped(std::string_view field) {
@@ -143,10 +146,17 @@ bool isAtUserPlace(const MountRecord& record) {
     return isInsideAHome(record.mountPoint);
 }
 
-std::vector<MountRecord> userVisible(const std::vector<MountRecord>& records) {
+bool holdsHome(const MountRecord& record, std::string_view home) {
+    if (home.empty() || record.mountPoint == "/") return false;
+    return !kernelTypes().count(record.fileSystemType) &&
+           path::isAtOrInside(path::plain(home), record.mountPoint);
+}
+
+std::vector<MountRecord> userVisible(const std::vector<MountRecord>& records,
+                                     std::string_view home) {
     std::vector<MountRecord> out;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (!isUserVisible(records[i])) continue;
+        if (!isUserVisible(records[i]) && !holdsHome(records[i], home)) continue;
         bool covered = std::any_of(
             records.begin() + static_cast<std::ptrdiff_t>(i) + 1, records.end(),
             [&](const MountRecord& later) { return later.mountPoint == records[i].mountPoint; });

@@ -4,7 +4,9 @@
 // file systems mounted at a user's place (below /media, /run/media, /mnt or inside a home
 // folder). Kernel file systems (proc, sysfs, cgroups and the like) and the system's own mounts
 // elsewhere (/boot, /run, /dev/shm, snaps, container bind mounts) are not; they are what the
-// platform hides.
+// platform hides. The disk of the account's own files is a volume too, wherever it is mounted
+// (`holdsHome`: a separate /home, the home itself, /var holding /var/home), though the removal
+// policy keeps judging its mount point as the system's place it is.
 //
 // A file's device (st_dev) does not always name its mount in the table: btrfs gives every
 // subvolume an anonymous device of its own, while the table gives the file system's. The kernel's
@@ -55,9 +57,15 @@ bool isUserVisible(const MountRecord& record);
 // the file system.
 bool isAtUserPlace(const MountRecord& record);
 
-// The records a user would call volumes, in table order; of several mounts on one mount
-// point only the last (the one on top) is kept.
-std::vector<MountRecord> userVisible(const std::vector<MountRecord>& records);
+// A real file system (no kernel one) mounted at the home `home` or at a folder holding it, other
+// than "/"; false for an empty home.
+bool holdsHome(const MountRecord& record, std::string_view home);
+
+// The records a user would call volumes, in table order: those `isUserVisible` accepts and those
+// that hold the home `home` (none when empty); of several mounts on one mount point only the last
+// (the one on top) is kept.
+std::vector<MountRecord> userVisible(const std::vector<MountRecord>& records,
+                                     std::string_view home = {});
 
 }  // namespace MountTable
 

@@ -136,6 +136,43 @@ TEST(StorageRemovalPolicy, TheVolumesAUserSeesOnLinux) {
         }
 }
 
+// Disks that hold homes (a separate "/home", a home that is its own mount, "/var" holding
+// "/var/home") are listed as the user's disks, yet their mount points stay the system's places:
+// the home's items go as anywhere in a home, the home and what holds it stay, and "/var" keeps
+// the system's rules.
+TEST(StorageRemovalPolicy, DisksHoldingHomesKeepTheSystemsRules) {
+    FakeVolumes volumes;
+    volumes.mount({"/", "ext4", "/dev/sda1", 8, 1, true})
+        .mount({"/home", "ext4", "/dev/sda2", 8, 2, false})
+        .mount({"/home/bob", "xfs", "/dev/sdb1", 8, 17, false})
+        .mount({"/var", "ext4", "/dev/sda3", 8, 3, false});
+    struct HomeCase {
+        const char* home;
+        const char* path;
+        std::optional<Route> route;
+    } cases[] = {
+        {"/home/bob", "/home/bob/Downloads/a.iso", Route::user},
+        {"/home/bob", "/home/bob", none},
+        {"/home/bob", "/home/alice/x", none},
+        {"/home/bob", "/home", none},
+        {"/home/bob", "/var/home/bob/x", none},
+        {"/home/bob", "/var/lib/x", none},
+        {"/home/bob", "/var", none},
+        {"/var/home/bob", "/var/home/bob", none},
+        {"/var/home/bob", "/var/home", none},
+        {"/var/home/bob", "/var/lib/x", none},
+        {"/var/home/bob", "/var/tmp/x", none},
+        {"/var/home/bob", "/var", none},
+    };
+    for (const HomeCase& c : cases) {
+        SCOPED_TRACE(std::string(c.home) + " " + c.path);
+        EXPECT_EQ(describe(Storage::route(c.path, lumora::platform::path::parent(c.path), c.home,
+                                          {}, volumes)),
+                  describe(c.route));
+        EXPECT_EQ(Storage::targetAllowed(c.path, c.home, {}, volumes), c.route.has_value());
+    }
+}
+
 TEST(StorageRemovalPolicy, AFolderMountedAgainIsJudgedThroughEitherPlace) {
     const FakeVolumes volumes = lumora::testing::ext4Machine().volumes;
     auto via = [&](const char* path, const char* resolvedParent) {

@@ -5,6 +5,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include "platform/VolumeCatalog.h"
 #include "support/BtrfsImage.h"
 #include "support/ChildProcess.h"
+#include "support/Ext4Image.h"
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
@@ -166,6 +168,42 @@ TEST(MountTable, OnlyTheTopMountOfAMountPointIsKept) {
     EXPECT_EQ(MountTable::userVisible(records), expected);
 }
 
+// The disk of the account's own files is a volume wherever it is mounted: at the home, at /home,
+// at /var holding /var/home; not another account's home, not a folder that only begins alike,
+// not a kernel file system, and nothing at all without a home.
+TEST(MountTable, TheMountsHoldingTheHomeAreVolumes) {
+    struct Case {
+        const char* mountPoint;
+        const char* type;
+        const char* home;
+        bool visible;
+    } cases[] = {
+        {"/home", "ext4", "/home/u", true},
+        {"/home/u", "xfs", "/home/u", true},
+        {"/home/u", "btrfs", "/home/u/", true},
+        {"/var", "ext4", "/var/home/u", true},
+        {"/var/home", "ext4", "/var/home/u", true},
+        {"/home/u", "nfs4", "/home/u", true},
+        {"/var", "ext4", "/home/u", false},
+        {"/home/v", "ext4", "/home/u", false},
+        {"/home/u", "ext4", "/home/uu", false},
+        {"/home/uu", "ext4", "/home/u", false},
+        {"/home", "tmpfs", "/home/u", false},
+        {"/home", "autofs", "/home/u", false},
+        {"/home", "ext4", "", false},
+        {"/boot", "ext4", "/home/u", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mountPoint) + " " + c.type + " " + c.home);
+        const std::vector<MountRecord> records = {{"/", "ext4", "/dev/a", 8, 1, true},
+                                                  {c.mountPoint, c.type, "/dev/b", 8, 2, false}};
+        std::vector<MountRecord> expected = {records[0]};
+        if (c.visible) expected.push_back(records[1]);
+        EXPECT_EQ(MountTable::userVisible(records, c.home), expected);
+        EXPECT_EQ(MountTable::holdsHome(records[1], c.home), c.visible);
+    }
+}
+
 TEST(VolumeFacts, LabelsAndNetworkTypes) {
     EXPECT_EQ(platform::VolumeFacts::decodedLabel("My\\x20Disk\\x2fA"), "My Disk/A");
     EXPECT_EQ(platform::VolumeFacts::decodedLabel("Plain\\x2"), "Plain\\x2");
@@ -222,6 +260,57 @@ TEST(VolumeFacts, DeviceFactsComeFromSysfsAndTheLabelLinks) {
     EXPECT_FALSE(platform::VolumeFacts::of({"/no/such/mount", "ext4", "/dev/x", 8, 0, false}));
 }
 
+// In a private mount namespace: a tmpfs at `homesFolder` (none when empty) holding the mount
+// point, an ext4 image mounted at `mountPoint`, and, if asked, the root made read-only with /tmp
+// kept writable. "" when done, else why the machine cannot.
+std::string mountedHomeDisk(const std::string& homesFolder, const std::string& mountPoint,
+                            const std::string& image, bool rootReadOnly) {
+    auto failed = [](const std::string& what) { return what + ": " + std::strerror(errno); };
+    // The image is written and held through /tmp's own mount, so that "/" has no writer left.
+    if (rootReadOnly && ::mount("/tmp", "/tmp", nullptr, MS_BIND, nullptr) != 0)
+        return failed("no bind of /tmp");
+    if (!homesFolder.empty() &&
+        (::mount("tmpfs", homesFolder.c_str(), "tmpfs", 0, "size=1m") != 0 ||
+         ::mkdir(mountPoint.c_str(), 0755) != 0))
+        return failed("no tmpfs for the homes");
+    if (std::string why = lumora::testing::Ext4Image::mount(image, mountPoint); !why.empty())
+        return why;
+    if (!rootReadOnly) return "";
+    // A bind remount changes this namespace's mount of "/" only, never the file system.
+    if (::mount(nullptr, "/", nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+        return failed("the root cannot be made read-only");
+    return "";
+}
+
+// What the catalog lists of the disk at `mountPoint` and of the root, for the account whose home
+// is `home` and for one whose home lies elsewhere: "" when as it should be, else what is wrong.
+std::string listedHomeDisk(const std::string& mountPoint, const std::string& home,
+                           bool rootReadOnly) {
+    auto listed = [](const std::string& url) -> std::optional<platform::MountedVolume> {
+        for (platform::MountedVolume& v : platform::VolumeCatalog::system().mountedVolumes())
+            if (v.url == url) return v;
+        return std::nullopt;
+    };
+    ::setenv("HOME", home.c_str(), 1);
+    const std::optional<platform::MountedVolume> disk = listed(mountPoint + "/");
+    const std::optional<platform::MountedVolume> root = listed("/");
+    if (!disk || !disk->resources) return mountPoint + " is not listed with its facts";
+    if (!root || !root->resources) return "the root is not listed with its facts";
+    struct statvfs fs {};
+    if (::statvfs(mountPoint.c_str(), &fs) != 0) return "cannot examine " + mountPoint;
+    const std::int64_t total = std::int64_t(fs.f_blocks) * std::int64_t(fs.f_frsize);
+    if (disk->resources->totalCapacity != total) return mountPoint + " shows another size";
+    if (disk->resources->totalCapacity == root->resources->totalCapacity)
+        return mountPoint + " shows the root's size";
+    if (!disk->resources->availableCapacity) return mountPoint + " shows no free space";
+    if (disk->resources->isReadOnly != false) return mountPoint + " is not shown writable";
+    if (root->resources->isReadOnly != rootReadOnly) return "the root's read-only flag is wrong";
+    if (listed("/home/") && mountPoint != "/home") return "the tmpfs of the homes is listed";
+    ::setenv("HOME", "/root", 1);
+    if (listed(mountPoint + "/")) return mountPoint + " is listed for another account's home";
+    return "";
+}
+
 TEST(VolumeCatalog, TheMachinesOwnTableHoldsTheRootVolume) {
     std::vector<platform::MountedVolume> volumes =
         platform::VolumeCatalog::system().mountedVolumes();
@@ -236,6 +325,32 @@ TEST(VolumeCatalog, TheMachinesOwnTableHoldsTheRootVolume) {
         EXPECT_EQ(v.resources->isRootFileSystem, true);
     }
     EXPECT_EQ(roots, 1);
+}
+
+// The disk that holds the account's home, on a real mount, is listed with its own size and free
+// space, whatever the root's read-only flag says, and only while it holds the home: a separate
+// /home, a home that is its own mount (in a tmpfs /home, which stays out), homes under a
+// mounted /var, each under a writable and a read-only root.
+TEST(VolumeCatalog, TheDiskHoldingTheHomeIsListedWithItsOwnFacts) {
+    if (!lumora::testing::runningAsRoot()) GTEST_SKIP() << "mounting a disk image needs root";
+    struct Case {
+        std::string mountPoint, home, homesFolder;  // a tmpfs made first at the homes folder
+    } cases[] = {
+        {"/home", "/home/lumora-u", ""},
+        {"/home/lumora-u", "/home/lumora-u", "/home"},
+        {"/var", "/var/home/lumora-u", ""},
+    };
+    for (const Case& c : cases)
+        for (bool rootReadOnly : {false, true}) {
+            SCOPED_TRACE(c.mountPoint + (rootReadOnly ? " under a read-only root" : ""));
+            TempTree tree;
+            lumora::testing::expectChildAnswer(lumora::testing::withPrivateMounts(
+                [&]() -> std::string {
+                    return mountedHomeDisk(c.homesFolder, c.mountPoint, tree.path("image"),
+                                           rootReadOnly);
+                },
+                c.mountPoint, [&] { return listedHomeDisk(c.mountPoint, c.home, rootReadOnly); }));
+        }
 }
 
 // The read calls this process has made before the one this makes, by the kernel's count; none

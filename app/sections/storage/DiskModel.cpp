@@ -208,7 +208,11 @@ std::optional<engine::Volume> DiskModel::currentVolume() const {
 }
 
 bool DiskModel::onReadOnlyDisk() const {
-    std::optional<engine::Volume> volume = currentVolume();
+    // The items are on the mount the folder leads to, not the one its text names: a home reached
+    // through a link into another disk is that disk's.
+    std::optional<engine::Volume> volume;
+    if (resolvedFolder_) volume = engine::Volume::containing(*resolvedFolder_, volumes_);
+    if (!volume) volume = currentVolume();
     return volume && volume->isReadOnly;
 }
 

@@ -212,7 +212,8 @@ class DiskModel : public SectionModel {
     void volumeGone(const std::string& path);
     void eject(const engine::Volume& volume);
     std::optional<engine::Volume> currentVolume() const;
-    // Whether the folder shown lies on a disk mounted read-only.
+    // Whether the folder shown lies on a disk mounted read-only: the listed disk that holds where
+    // the folder leads once listed, else the one its path names.
     bool onReadOnlyDisk() const;
     std::optional<engine::StoragePlace> currentPlace() const;
     std::string systemRootPath() const;

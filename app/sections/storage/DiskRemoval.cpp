@@ -22,9 +22,8 @@ std::optional<engine::DiskRemoval> DiskModel::route(const engine::DiskEntry& e) 
     if (auto known = routes_.find(e.path); known != routes_.end()) return known->second;
     if (auto learnt = learntRoute(e.path)) return *learnt;
     std::optional<engine::DiskRemoval> answer;
-    auto volume = currentVolume();
     // The folder resolved by its listing, never here: the GUI thread asks no file system.
-    if (resolvedFolder_ && (!volume || !volume->isReadOnly))
+    if (resolvedFolder_ && !onReadOnlyDisk())
         answer = services_
                      .removals({e.path}, app_.home(), systemRootPath(), resolvedFolder_,
                                app_.protectedPaths())
@@ -71,8 +70,7 @@ void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
     Entries whole;
     std::vector<std::string> paths;
     if (entries.size() > inlineRoutes && &entries == pendingDeletion_.get()) {
-        auto volume = currentVolume();
-        if (!resolvedFolder_ || (volume && volume->isReadOnly)) return;  // none is the user's
+        if (!resolvedFolder_ || onReadOnlyDisk()) return;  // none is the user's
         whole = pendingDeletion_;
     } else {
         for (const engine::DiskEntry& e : entries)
@@ -305,8 +303,7 @@ void DiskModel::runLargeRemoval(std::shared_ptr<engine::Cleaner> cleaner,
                                 engine::RemovalMode mode) {
     // Routed and judged off the GUI thread as `route` and `throughHelper` would: by what was
     // answered for the entries, the listing's learnt routes, or the policy in one go.
-    auto volume = currentVolume();
-    const bool routed = resolvedFolder_ && (!volume || !volume->isReadOnly);
+    const bool routed = resolvedFolder_ && !onReadOnlyDisk();
     Entries chosen = pendingDeletion_;
     const std::string folderPath = folder_;
     setConfirming(false);

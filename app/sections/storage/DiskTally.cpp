@@ -157,8 +157,7 @@ DiskModel::Tally DiskModel::tallyOf(const Paths& paths) {
 }
 
 void DiskModel::askRoutes(std::vector<int> indices) {
-    auto volume = currentVolume();
-    if (!resolvedFolder_ || (volume && volume->isReadOnly)) {
+    if (!resolvedFolder_ || onReadOnlyDisk()) {
         // Nothing is removed from a folder not resolved or on a disk mounted read-only.
         for (int i : indices) routes_.emplace((*entries_)[std::size_t(i)].path, std::nullopt);
         ++routesVersion_;
@@ -251,7 +250,6 @@ const DiskModel::Tally& DiskModel::tallyOff(bool pending, const TallyStamp& now)
 }
 
 void DiskModel::askTally(bool pending, const TallyStamp& now) {
-    auto volume = currentVolume();
     TallySource source{
         .listing = entries_,
         .index = index_,
@@ -265,7 +263,7 @@ void DiskModel::askTally(bool pending, const TallyStamp& now) {
         .home = app_.home(),
         .root = systemRootPath(),
         // Nothing is removed from a folder not resolved or on a disk mounted read-only.
-        .folder = volume && volume->isReadOnly ? std::nullopt : resolvedFolder_,
+        .folder = onReadOnlyDisk() ? std::nullopt : resolvedFolder_,
         .guarded = app_.protectedPaths(),
     };
     std::weak_ptr<int> life = life_;

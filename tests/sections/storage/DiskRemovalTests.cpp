@@ -125,6 +125,50 @@ TEST_F(Removal, RoutesDecideWhatMayBeRemoved) {
     }
 }
 
+// A folder is on the disk it leads to: a home reached through a link into a writable /var
+// under a read-only root is the user's to clear, and a folder that leads into a read-only disk
+// is locked whatever its path names.
+TEST_F(Removal, AFoldersLockIsTheDiskItLeadsTo) {
+    struct Row {
+        std::string name;
+        std::vector<engine::Volume> mounted;
+        std::optional<std::string> leadsTo;
+        bool canDelete;
+        QString lock;
+    };
+    const engine::Volume readOnlyRoot = diskVolume("/", "/", true, true);
+    const std::vector<Row> rows{
+        {"a home on its own disk",
+         {readOnlyRoot, diskVolume("/home", "home")},
+         std::nullopt,
+         true,
+         "Защищено от удаления"},
+        {"a home linked into /var",
+         {readOnlyRoot, diskVolume("/var", "var")},
+         "/var/home/u/w",
+         true,
+         "Защищено от удаления"},
+        {"a folder linked into a read-only disk",
+         {diskVolume("/", "/", true), diskVolume("/media/ro", "RO", false, true)},
+         "/media/ro/w",
+         false,
+         "Диск только для чтения"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RemovalCase t;
+        t.mounted = row.mounted;
+        if (row.leadsTo) t.links["/home/u/w"] = *row.leadsTo;
+        t.appearAt("/home/u/w");
+        EXPECT_EQ(t.model().onReadOnlyDisk(), !row.canDelete);
+        EXPECT_EQ(t.model().canDelete({"/home/u/w/f"}), row.canDelete);
+        DiskScreen screen;
+        screen.setModel(&t.model());
+        t.model().click("/home/u/w/f", DiskClick::plain);
+        EXPECT_EQ(screen.lockText(), row.lock);
+    }
+}
+
 TEST_F(Removal, RoutesAreAskedOncePerListing) {
     appearAt("/home/u/w");
     model().canDelete({"/home/u/w/f"});
