@@ -156,6 +156,12 @@ class TestDispatcher : public Dispatcher {
         held_ = on;
         if (!on) startWaiting();
     }
+    // Takes the work held back so far out of the dispatcher, to be handed back (`background`)
+    // when the test chooses: pieces held together then run in the order the test gives them.
+    std::vector<std::function<void()>> takeHeld() {
+        std::lock_guard guard(lock_);
+        return std::exchange(waiting_, {});
+    }
     // Work that may never end runs on a thread of its own too, not counted as background work,
     // and is waited for like it: a test lets it end (a latch released) before it goes.
     void detached(std::function<void()> work) override {

@@ -132,6 +132,7 @@ void DiskModel::list(const std::string& url, std::optional<std::string> select,
         routes_.clear();
         deleteAsked_.reset();
         keptAsked_.reset();  // a look through the selection of the folder left lands nowhere
+        allAsked_.reset();   // nor does its select all
         forgetRights();
         resolvedFolder_.reset();
         setUnreadable(false);
@@ -217,7 +218,6 @@ void DiskModel::applyListing(const std::shared_ptr<Listing>& listing, ListingRes
         setEntries({});
     routes_.clear();
     forgetRights();
-    keepShown(true);
     const bool showsHidden = app_.diskShowsHidden();
     if (result.prepared) ++compositions_;
     if (result.prepared && result.sort == sort_ && result.showsHidden == showsHidden &&
@@ -230,6 +230,8 @@ void DiskModel::applyListing(const std::shared_ptr<Listing>& listing, ListingRes
         if (result.prepared) letGo(*result.prepared);
         rebuild();
     }
+    // Rows that publish the listing keep the selection to it; rows still to come, only once here.
+    if (rowsEntries_ != entries_) keepShown(true);
     if (active_) startMeasuring(measureDelay, false);
 }
 

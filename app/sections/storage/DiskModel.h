@@ -287,7 +287,8 @@ class DiskModel : public SectionModel {
     int tallies() const { return tallies_; }
     // The table's clicks: plain, Ctrl (toggle) and Shift (range from the anchor).
     void click(const std::string& path, DiskClick kind);
-    // Every row; a large table's selection is made off the GUI thread and lands a moment later.
+    // Every row; a large table's selection is made off the GUI thread and lands a moment later,
+    // of the rows then shown.
     Q_INVOKABLE void selectAll();
     // Whether the selection is still being made off the GUI thread: every row, or what the
     // listing still shows of it.
@@ -510,6 +511,7 @@ class DiskModel : public SectionModel {
         engine::DiskSort sort = engine::DiskSort::byDefault();  // what it was composed by
         bool sizesBehind = false;  // sizes were merged since: its total is not the folder's
     };
+    // Shows the composition; rows that list a new listing keep the selection to it.
     void publish(const Prepared& prepared);
     // Composes the large folder off the GUI thread; `composed` takes the answer.
     void composeLarge();

@@ -183,6 +183,7 @@ void DiskModel::publish(const Prepared& p) {
         changed = true;
     }
     if (rowsFolder_ != folder_) rowsFolder_ = folder_, changed = true;
+    const bool newListing = rowsEntries_ != p.entries;
     discard(std::exchange(rowsEntries_, p.entries));
     rowsShowHidden_ = p.showsHidden;
     const engine::DiskSize total{p.totals.total, p.totals.complete};
@@ -210,6 +211,9 @@ void DiskModel::publish(const Prepared& p) {
     if (p.totals.pending == 0 && !p.sizesBehind && !unreadable_ && !loading_ &&
         cache_[folder_] != total_)
         cache_.set(folder_, total_);
+    // A selection made from the rows while they waited for this listing may name what it lacks.
+    // A folder still being listed has no listing yet to keep it to.
+    if (newListing && p.entries == entries_ && !loading_) keepShown(true);
 }
 
 bool DiskModel::planned(const Prepared& p) const {
@@ -495,8 +499,8 @@ void DiskModel::selectAll() {
         return setSelection(std::move(all));
     }
     // A large table's selection is made off the GUI thread from the listing its rows show, which
-    // then only swaps it in, unless the selection or what the rows list changed meanwhile (new
-    // sizes do not change it).
+    // then only swaps it in, unless the selection changed or the folder was left meanwhile. Rows
+    // that list another listing by then (new sizes do not change it) are selected again.
     const std::uint64_t version = selectionVersion_;
     allAsked_ = version;
     const bool showsHidden = rowsShowHidden_;
@@ -516,10 +520,13 @@ void DiskModel::selectAll() {
             dispatcher.main(
                 [this, life, version, showsHidden, listing = std::move(listing), all]() mutable {
                     if (!life.lock()) return;
-                    if (allAsked_ == version) allAsked_.reset();
-                    if (selectionVersion_ == version && listing == rowsEntries_ &&
-                        showsHidden == rowsShowHidden_) {
-                        setSelection(*all);
+                    const bool asked = allAsked_ == version;
+                    if (asked) allAsked_.reset();
+                    if (asked && selectionVersion_ == version) {
+                        if (listing == rowsEntries_ && showsHidden == rowsShowHidden_)
+                            setSelection(*all);
+                        else
+                            selectAll();
                         // Delete pressed meanwhile waits for this selection's routes.
                         if (deleteAsked_ == version) deleteAsked_ = selectionVersion_;
                     }

@@ -411,17 +411,19 @@ TEST_F(Removal, AFileOnlyARemovalForGoodCanTakeIsOfferedForThat) {
 // A removal of more files than the GUI thread works on at once, to a Trash that refuses half of
 // them ("no Trash") and fails or removes the others: its end works out the offer off the GUI
 // thread (nothing is offered while the background is held back), then offers exactly the refused
-// files, as listed, still ticked. An offer that comes back after a new scan, or after the user
-// asked for a panel of their own, shows nothing.
+// files, as listed, still ticked. A file unticked while the offer was worked out is left out of
+// it. An offer that comes back after a new scan, or after the user asked for a panel of their
+// own, shows nothing.
 TEST(LargeFilesOffer, ALargeRemovalTheTrashRefusedIsOfferedOffTheGuiThreadUnlessOvertaken) {
     enum class Others { busy, removed };
-    enum class Meanwhile { nothing, aNewScan, thePanelAskedFor };
+    enum class Meanwhile { nothing, aFileUnticked, aNewScan, thePanelAskedFor };
     struct Row {
         Others others;
         Meanwhile meanwhile;
     };
     for (const Row& row : std::vector<Row>{{Others::busy, Meanwhile::nothing},
                                            {Others::removed, Meanwhile::nothing},
+                                           {Others::busy, Meanwhile::aFileUnticked},
                                            {Others::busy, Meanwhile::aNewScan},
                                            {Others::busy, Meanwhile::thePanelAskedFor}}) {
         SCOPED_TRACE(static_cast<int>(row.others) * 10 + static_cast<int>(row.meanwhile));
@@ -479,6 +481,17 @@ TEST(LargeFilesOffer, ALargeRemovalTheTrashRefusedIsOfferedOffTheGuiThreadUnless
         EXPECT_FALSE(t.large().confirming());
         EXPECT_TRUE(t.large().offeredForGood().empty());
 
+        std::string unticked;
+        if (row.meanwhile == Meanwhile::aFileUnticked) {
+            for (const engine::LargeFile& f : t.large().files())
+                if (unticked.empty() && refused.contains(f.id())) {
+                    unticked = f.id();
+                    refusedBytes -= f.size;
+                    t.large().toggle(f);
+                }
+            refused.erase(unticked);
+            ASSERT_FALSE(t.large().checked().contains(unticked));
+        }
         if (row.meanwhile == Meanwhile::aNewScan) {
             t.large().resetToIntro();
             t.dispatcher.holdBackground(false);
@@ -499,7 +512,7 @@ TEST(LargeFilesOffer, ALargeRemovalTheTrashRefusedIsOfferedOffTheGuiThreadUnless
         sheet.setModel(&t.large());
         std::vector<std::string> offered;
         for (const engine::LargeFile& f : t.large().offeredForGood()) offered.push_back(f.id());
-        if (row.meanwhile == Meanwhile::nothing) {
+        if (row.meanwhile == Meanwhile::nothing || row.meanwhile == Meanwhile::aFileUnticked) {
             std::vector<std::string> listed;  // the refused files, in list order
             for (const engine::LargeFile& f : t.large().files())
                 if (refused.contains(f.id())) listed.push_back(f.id());
@@ -513,7 +526,7 @@ TEST(LargeFilesOffer, ALargeRemovalTheTrashRefusedIsOfferedOffTheGuiThreadUnless
             std::set<std::string> kept = refused;
             if (row.others == Others::busy) kept.insert(others.begin(), others.end());
             EXPECT_EQ(t.large().checked(), kept);
-            EXPECT_EQ(t.large().files().size(), kept.size());
+            EXPECT_EQ(t.large().files().size(), kept.size() + (unticked.empty() ? 0 : 1));
         } else {
             EXPECT_TRUE(offered.empty());
             // The user's own panel, of the ticked files the switch's way, or none after a scan.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -347,7 +348,8 @@ class DiskFixture : public ShellFixture {
     std::set<std::string> directories;
     std::set<std::string> notAnswering;  // paths whose disk does not answer
     std::map<std::string, std::optional<engine::DiskRemoval>> routes;
-    int routeQuestions = 0;
+    // Counted by the policy's questions, which may run on two threads at once.
+    std::atomic<int> routeQuestions{0};
     std::set<std::string> notDeletable;
     // Folders the user may move to the Trash but not empty: only for good, not the user's.
     std::set<std::string> notEmptiable;

@@ -194,5 +194,37 @@ TEST_F(Measure, ALargeFolderIsComposedOnceAtATimeWhileSizesCome) {
     }
 }
 
+// Rows shown while newer sizes are being composed carry a total older than the folder's: it is
+// not kept as the folder's size (for its parent's row), however complete; the next one's is.
+TEST_F(Measure, RowsShownBehindTheSizesLeaveTheFolderTotalUnknown) {
+    const std::string big = "/big";
+    std::vector<DiskEntry> entries;
+    for (std::size_t i = 0; i < DiskModel::inlineComposition; ++i)
+        entries.push_back(diskEntry(big + "/f" + std::to_string(i), Kind::file, 1, int(i)));
+    entries.push_back(diskEntry(big + "/d0", Kind::folder, 0, 4000));
+    entries.push_back(diskEntry(big + "/d1", Kind::folder, 0, 4001));
+    tree[big] = entries;
+    appearAt(big);
+    auto stream = startedStream();
+    ASSERT_TRUE(stream);
+    const std::int64_t files = std::int64_t(DiskModel::inlineComposition);
+    dispatcher.holdBackground(true);
+    feed(stream, {measured(big + "/d0", 1000), measured(big + "/d1", 2000)});
+    clock->advance(DiskModel::flushInterval);
+    feed(stream, {measured(big + "/d0", 5000)});  // asked for while the first is out
+    clock->advance(DiskModel::flushInterval);
+    dispatcher.holdBackground(false);
+    dispatcher.holdBackground(true);
+    const int before = model().compositions();
+    runUntil([&] { return model().compositions() > before; });
+    ASSERT_EQ(model().total(), (engine::DiskSize{files + 3000, true}));  // the first one's rows
+    EXPECT_FALSE(model().cache()[big]);
+    dispatcher.holdBackground(false);
+    runUntil([this] { return model().compositionsOut() == 0; });
+    EXPECT_EQ(model().cache()[big], (engine::DiskSize{files + 7000, true}));
+    stream->finish();
+    runUntil([this] { return !model().measuring(); });
+}
+
 }  // namespace
 }  // namespace lumora::app::testing

@@ -1180,6 +1180,84 @@ TEST_F(WideRemoval, AnEndSettledAgainAfterLeavingRemembersWhatOnlyARemovalForGoo
     EXPECT_EQ(screen.removeTitle(), "Удалить");
 }
 
+// A large removal's end that comes back after the folder, still shown, was read again smaller
+// (files deleted from outside) is settled again at once; the item the Trash could not take is
+// offered for good there and then.
+TEST_F(WideRemoval, AnEndSettledAgainInItsFolderOffersWhatOnlyARemovalForGoodTakes) {
+    const std::string moved = folder + "/f1", refused = folder + "/f9";
+    appearAt(folder);
+    model().disappear();  // nothing measured meanwhile
+    model().requestDeletion({moved, refused});
+    ASSERT_TRUE(model().confirming());
+    cleanScript = [&](const std::vector<engine::CleanTarget>& targets) {
+        engine::CleanReport report;
+        for (const engine::CleanTarget& t : targets)
+            if (t.url == refused)
+                report.failures.push_back({t.url, "words", engine::FailureKind::noTrash});
+            else
+                report.removed.push_back(t.url);
+        dispatcher.holdBackground(true);  // the end waits off the GUI thread
+        return report;
+    };
+    model().deleteItems();
+    runUntil([&] { return app().toast().has_value(); });
+    // Read again with the moved file and a hundred others gone: few enough to settle at once.
+    std::vector<DiskEntry> left;
+    for (const DiskEntry& e : tree[folder])
+        if (e.path != moved && !e.name.starts_with("f10")) left.push_back(e);
+    ASSERT_LE(left.size(), DiskModel::inlineComposition);
+    disk.set(folder, left);
+    model().refresh();
+    settle();
+    EXPECT_FALSE(model().confirming());
+    dispatcher.holdBackground(false);
+    do dispatcher.joinBackground();
+    while (dispatcher.runMain() > 0);
+    ASSERT_TRUE(model().confirming());
+    ASSERT_EQ(model().pendingDeletion().size(), 1u);
+    EXPECT_EQ(model().pendingDeletion().front().path, refused);
+    EXPECT_EQ(model().pendingMode(), engine::RemovalMode::deletion);
+}
+
+// Two large removals the Trash refused, the first one's end taken after the second's: what only
+// a removal for good takes holds the items of both.
+TEST_F(WideRemoval, AnEndTakenAfterAnotherRemembersWhatBothFoundOnlyARemovalForGoodTakes) {
+    const std::string first = folder + "/f9", second = folder + "/f7";
+    appearAt(folder);
+    model().disappear();  // nothing measured meanwhile
+    bool holdEnd = true;
+    cleanScript = [&](const std::vector<engine::CleanTarget>& targets) {
+        engine::CleanReport report;
+        for (const engine::CleanTarget& t : targets)
+            report.failures.push_back({t.url, "words", engine::FailureKind::noTrash});
+        if (std::exchange(holdEnd, false)) dispatcher.holdBackground(true);
+        return report;
+    };
+    model().requestDeletion({first});
+    model().deleteItems();
+    runUntil([&] { return app().toast().has_value(); });
+    std::vector<std::function<void()>> firstEnd = dispatcher.takeHeld();
+    dispatcher.holdBackground(false);
+    model().requestDeletion({second});
+    model().deleteItems();
+    runUntil([&] { return model().confirming(); });  // the second end's offer
+    EXPECT_EQ(model().pendingDeletion().front().path, second);
+    model().cancelConfirm();
+    for (auto& piece : firstEnd) dispatcher.background(std::move(piece));
+    do dispatcher.joinBackground();
+    while (dispatcher.runMain() > 0);
+    EXPECT_TRUE(model().confirming());
+    model().cancelConfirm();
+    DiskScreen screen;
+    screen.setModel(&model());
+    for (const std::string& item : {first, second}) {
+        SCOPED_TRACE(item);
+        model().setSelection({item});
+        runUntil([&] { return screen.removeEnabled(); });
+        EXPECT_EQ(model().selectionMode(), engine::RemovalMode::deletion);
+    }
+}
+
 // A large removal's end is worked out off the GUI thread from the selection and the sizes as
 // they were, and taken only while they still are: a click or sizes forgotten meanwhile have it
 // worked out anew; sizes measured meanwhile wait until it is taken.

@@ -551,6 +551,55 @@ TEST_F(Rows, ClicksAndSelectAllOnTheTable) {
     EXPECT_TRUE(table.data(table.index(1), DiskRowsModel::selectedRole).toBool());
 }
 
+// Select all pressed in a large folder while a Refresh's listing has landed and its rows wait
+// for a composition (of a new order): whichever of the selection and the rows lands first, the
+// selection ends as the rows then listed, without the entry deleted from outside and not empty.
+TEST_F(Rows, SelectAllWhileARefreshsRowsWaitEndsAsTheRowsThenListed) {
+    auto drain = [this] {
+        do dispatcher.joinBackground();
+        while (dispatcher.runMain() > 0);
+    };
+    auto hand = [this](std::vector<std::function<void()>>& work) {
+        for (auto& piece : work) dispatcher.background(std::move(piece));
+    };
+    for (const bool selectionFirst : {true, false}) {
+        SCOPED_TRACE(selectionFirst ? "the selection lands first" : "the rows land first");
+        const std::string folder = selectionFirst ? "/first" : "/later";
+        big(folder, 3014);
+        model().setSort(engine::DiskSort::byDefault());
+        model().list(folder, std::nullopt, false);
+        settle();
+        composeAll();
+        ASSERT_EQ(model().rows().size(), 3014u);
+        std::vector<DiskEntry> left = tree[folder];
+        left.erase(left.begin() + 5);
+        disk.set(folder, left);
+        disk.hold(folder);
+        model().refresh();
+        // A new order while the listing is read: its rows are composed again once it lands.
+        model().setSort({engine::DiskSort::Key::name, true});
+        runUntil([this] { return model().compositionsOut() == 0; });
+        dispatcher.holdBackground(true);
+        disk.release(folder);
+        settle();
+        ASSERT_EQ(model().entries().size(), 3013u);
+        ASSERT_EQ(model().rows().size(), 3014u);
+        std::vector<std::function<void()>> composition = dispatcher.takeHeld();
+        model().selectAll();
+        std::vector<std::function<void()>> selection = dispatcher.takeHeld();
+        dispatcher.holdBackground(false);
+        hand(selectionFirst ? selection : composition);
+        drain();
+        EXPECT_EQ(model().rows().size(), selectionFirst ? 3014u : 3013u);
+        hand(selectionFirst ? composition : selection);
+        drain();
+        ASSERT_EQ(model().rows().size(), 3013u);
+        const std::vector<std::string> shown = paths(model().rows());
+        EXPECT_EQ(model().selection(), DiskModel::Selection(shown.begin(), shown.end()));
+        EXPECT_EQ(model().selectionCount(), 3013);
+    }
+}
+
 engine::DiskRow row(const std::string& path, std::int64_t bytes = -1) {
     engine::DiskRow r{diskEntry(path, Kind::folder), std::nullopt};
     if (bytes >= 0) r.size = engine::DiskSize{bytes, true};
