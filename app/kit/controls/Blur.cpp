@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -41,11 +42,18 @@ void boxPass(std::vector<QRgb>& pixels, int width, int height, int radius, bool 
     }
 }
 
+std::atomic<std::uint64_t> blurs{0};
+
 }  // namespace
+
+std::uint64_t blursRun() {
+    return blurs.load(std::memory_order_relaxed);
+}
 
 QImage boxBlurred(const QImage& image, int radius) {
     QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (radius <= 0) return source;
+    blurs.fetch_add(1, std::memory_order_relaxed);
     const int w = source.width();
     const int h = source.height();
     std::vector<QRgb> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
@@ -76,11 +84,13 @@ QPainterPath roundedShape(const QRectF& rect, qreal radius) {
     return path;
 }
 
-void paintSoftShape(QPainter* painter, const QPainterPath& shape, const QColor& color,
-                    double radius, QPointF offset) {
-    if (color.alpha() == 0 || shape.isEmpty()) return;
-    const double margin = std::ceil(radius * 2 + 2);
-    const QRectF area = shape.boundingRect().adjusted(-margin, -margin, margin, margin);
+int blurRoom(double radius) {
+    return static_cast<int>(std::ceil(radius * 2 + 2));
+}
+
+QImage softShapePicture(const QPainterPath& shape, const QColor& color, double radius) {
+    const double room = blurRoom(radius);
+    const QRectF area = shape.boundingRect().adjusted(-room, -room, room, room);
     QImage image(area.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -89,8 +99,15 @@ void paintSoftShape(QPainter* painter, const QPainterPath& shape, const QColor& 
         p.translate(-area.topLeft());
         p.fillPath(shape, color);
     }
-    painter->drawImage(area.topLeft() + offset,
-                       boxBlurred(image, static_cast<int>(std::lround(radius))));
+    return boxBlurred(image, static_cast<int>(std::lround(radius)));
+}
+
+void paintSoftShape(QPainter* painter, const QPainterPath& shape, const QColor& color,
+                    double radius, QPointF offset) {
+    if (color.alpha() == 0 || shape.isEmpty()) return;
+    const double room = blurRoom(radius);
+    painter->drawImage(shape.boundingRect().topLeft() - QPointF(room, room) + offset,
+                       softShapePicture(shape, color, radius));
 }
 
 }  // namespace lumora::app

@@ -1,9 +1,6 @@
 #include "app/kit/controls/RingStroke.h"
 
-#include "app/kit/controls/Blur.h"
-
 #include <QPainter>
-#include <QPainterPathStroker>
 
 namespace lumora::app {
 
@@ -33,8 +30,7 @@ void RingStroke::paint(QPainter* painter) {
              Qt::MiterJoin);
     if (dash_ > 0) pen.setDashPattern({dash_ / lineWidth_, dash_ / lineWidth_});
     if (glowRadius_ > 0 && glowColor_.alpha() > 0) {
-        QPainterPathStroker stroker(pen);
-        paintSoftShape(painter, stroker.createStroke(outline), glowColor_, glowRadius_, {0, 0});
+        glow_.paint(painter, box, trimEnd_, pen, glowColor_, glowRadius_);
     }
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);

@@ -3,11 +3,13 @@
 // The circle is the item inset by `inset` on every side (room for the stroke's outer half and
 // its glow). `trimEnd` (0…1, more draws the full circle) keeps the part of the outline from
 // twelve o'clock clockwise to that fraction; `dash` > 0 strokes dashes and gaps of that length;
-// `glowRadius` > 0 lays a blurred copy of the stroke in `glowColor` under it.
+// `glowRadius` > 0 lays a blurred copy of the stroke in `glowColor` under it (RingGlow).
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QPainterPath>
 #include <QQuickPaintedItem>
+
+#include "app/kit/controls/RingGlow.h"
 
 namespace lumora::app {
 
@@ -69,6 +71,7 @@ class RingStroke : public QQuickPaintedItem {
     qreal inset_ = 0;
     QColor glowColor_ = Qt::transparent;
     qreal glowRadius_ = 0;
+    RingGlow glow_;  // blurred once per look, not per frame
 };
 
 }  // namespace lumora::app

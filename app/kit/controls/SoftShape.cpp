@@ -1,10 +1,11 @@
 #include "app/kit/controls/SoftShape.h"
 
-#include "app/kit/controls/Blur.h"
+#include "app/kit/controls/SlicedNode.h"
 
 namespace lumora::app {
 
-SoftShape::SoftShape(QQuickItem* parent) : QQuickPaintedItem(parent) {
+SoftShape::SoftShape(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::NoButton);
 }
 
@@ -35,9 +36,23 @@ void SoftShape::setDy(qreal dy) {
     set(dy_, dy);
 }
 
-void SoftShape::paint(QPainter* painter) {
+void SoftShape::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) update();
+}
+
+QSGNode* SoftShape::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QRectF shape = boundingRect().adjusted(margin_, margin_, -margin_, -margin_);
-    paintSoftShape(painter, roundedShape(shape, radius_), color_, blur_, {0, dy_});
+    const bool blurred = slices_.prepare(shape, radius_, blur_, color_);
+    if (slices_.picture().isNull()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = static_cast<SlicedNode*>(old);
+    if (!node) node = new SlicedNode;
+    if (blurred || !old) node->setPicture(window(), slices_.picture());
+    node->place(window(), slices_.pieces(shape, {0, dy_}, boundingRect()));
+    return node;
 }
 
 }  // namespace lumora::app

@@ -2,14 +2,18 @@
 // A blurred rounded shape for glows and drop shadows, which Qt Quick 6.4 cannot blur itself:
 // a rectangle of corner radius `shapeRadius` (negative: a capsule) filled with `color`, blurred by
 // `blur` and moved `dy` down. The item reaches `margin` beyond the shape on every side so the
-// blur has room.
+// blur has room; what lies beyond it is cut off.
+// The blur is run once and kept (see ShadowSlices); the item draws it as scene-graph nodes, so
+// that a move, a fade or a change of size costs no repaint and no blur.
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
+
+#include "app/kit/controls/ShadowSlices.h"
 
 namespace lumora::app {
 
-class SoftShape : public QQuickPaintedItem {
+class SoftShape : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
@@ -30,7 +34,10 @@ class SoftShape : public QQuickPaintedItem {
     void setMargin(qreal margin);
     qreal dy() const { return dy_; }
     void setDy(qreal dy);
-    void paint(QPainter* painter) override;
+
+  protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
 
   signals:
     void changed();
@@ -43,6 +50,7 @@ class SoftShape : public QQuickPaintedItem {
     qreal blur_ = 1;
     qreal margin_ = 6;
     qreal dy_ = 0;
+    ShadowSlices slices_;  // read and written only while the scene graph syncs
 };
 
 }  // namespace lumora::app

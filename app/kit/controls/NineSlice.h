@@ -1,0 +1,25 @@
+#pragma once
+// A picture drawn at another size by its slices: along an axis cut at `end`, the first and last
+// `end` pixels are drawn as they are and the one pixel between them is stretched over the rest;
+// an axis not cut (`end` 0) is drawn whole over the target's length. The picture of a shape
+// whose middle column (or row) is like every column of a longer straight part so draws that
+// longer shape, drawn once and never painted again for a new size.
+#include <QRectF>
+#include <QSize>
+#include <vector>
+
+namespace lumora::app {
+
+// One slice: the part `source` of the picture drawn into `target`.
+struct SlicePiece {
+    QRectF target;
+    QRectF source;
+};
+
+// The slices that draw `picture` over `target`, cut to `clip` (none lies outside it). The picture
+// holds `scale` pixels a point (the ends are in points): along a cut axis it is
+// (2 × end + 1) × scale pixels long.
+std::vector<SlicePiece> nineSlices(QSize picture, int endAcross, int endDown, const QRectF& target,
+                                   const QRectF& clip, double scale = 1);
+
+}  // namespace lumora::app

@@ -1,0 +1,219 @@
+// What the window's motions cost the GUI thread, frame by frame: the confirm card rising over the
+// junk results, a toast sliding in, the action bar springing to a new width as its total changes
+// and the large files scan's progress screen (ring, water, glass). The application runs on the
+// sample Mac offscreen, drawn by the software scene graph as the shipped window is where there is
+// no GPU. Animations move on a clock stepped 16 ms a frame, and each frame (the animations moved
+// on, then the window polished, synced and rendered, then what that frame queued) runs at once
+// on the GUI thread: its time is one stretch. Each motion prints its longest stretch, the
+// frame's number, and how long the call that started the motion took, apart.
+//
+//   WindowMotionBench
+#include <QAnimationDriver>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariantAnimation>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "AppBench.h"
+#include "app/kit/theme/Theme.h"
+#include "app/kit/water/WaterState.h"
+#include "app/sections/BuiltModules.h"
+#include "app/sections/junk/JunkModel.h"
+#include "app/sections/junk/JunkSection.h"
+#include "app/sections/largefiles/LargeFilesModel.h"
+#include "app/sections/largefiles/LargeFilesSection.h"
+#include "app/shell/model/AppModel.h"
+#include "support/BenchTiming.h"
+
+namespace {
+
+using lumora::app::AppSection;
+using lumora::app::JunkModel;
+using lumora::app::LumoraApp;
+namespace bench = lumora::bench;
+
+constexpr int frameMs = 16;
+
+// The animations' clock, moved on only by `frame`. An endless animation keeps it running, so
+// that Qt never falls back to the wall clock between motions.
+class FrameClock : public QAnimationDriver {
+  public:
+    explicit FrameClock(QQuickWindow* window) : window_(window) {
+        install();
+        keepRunning_.setStartValue(0);
+        keepRunning_.setEndValue(1);
+        keepRunning_.setDuration(1000);
+        keepRunning_.setLoopCount(-1);
+        keepRunning_.start();
+    }
+    ~FrameClock() override {
+        keepRunning_.stop();
+        uninstall();
+    }
+    FrameClock(const FrameClock&) = delete;
+    FrameClock& operator=(const FrameClock&) = delete;
+
+    qint64 elapsed() const override { return elapsed_; }
+
+    // How long one frame held the GUI thread, in ms, its parts, and the CPU time the thread
+    // spent in it (beside other programs, the rest of the stretch is waiting for a core).
+    struct Frame {
+        double total = 0, animations = 0, render = 0, queued = 0, cpu = 0;
+    };
+    // One frame: the animations moved on, the window rendered, the frame's queued work run.
+    Frame frame() {
+        Frame frame;
+        const double cpuStart = threadCpuMs();
+        const bench::Clock::time_point start = bench::Clock::now();
+        elapsed_ += frameMs;
+        advanceAnimation();
+        frame.animations = bench::milliseconds(start);
+        QEvent update(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window_, &update);
+        frame.render = bench::milliseconds(start) - frame.animations;
+        QCoreApplication::processEvents();
+        frame.total = bench::milliseconds(start);
+        frame.queued = frame.total - frame.animations - frame.render;
+        frame.cpu = threadCpuMs() - cpuStart;
+        return frame;
+    }
+    // Frames until `done` holds, at most `limit` of them; false when it never did.
+    bool settle(const std::function<bool()>& done, int limit = 3000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+
+  private:
+    static double threadCpuMs() {
+        timespec used{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+        return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+    }
+
+    QQuickWindow* window_;
+    qint64 elapsed_ = 0;
+    QVariantAnimation keepRunning_;
+};
+
+QQuickItem* itemNamed(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = itemNamed(child, name)) return found;
+    return nullptr;
+}
+
+// Starts a motion with `start` and runs `frames` frames; prints the longest of them.
+bool measure(FrameClock& clock, const char* name, const std::function<void()>& start, int frames) {
+    const bench::Clock::time_point started = bench::Clock::now();
+    start();
+    const double startMs = bench::milliseconds(started);
+    FrameClock::Frame longest;
+    double longestCpu = 0;
+    int at = 0;
+    for (int i = 1; i <= frames; ++i) {
+        const FrameClock::Frame frame = clock.frame();
+        longestCpu = std::max(longestCpu, frame.cpu);
+        if (frame.total > longest.total) {
+            longest = frame;
+            at = i;
+        }
+    }
+    std::printf(
+        "%-22s longest GUI-thread stretch %6.1f ms (frame %d of %d: animations %.1f, "
+        "render %.1f, queued %.1f, on the CPU %.1f; longest on the CPU %.1f; the start "
+        "%.1f ms)\n",
+        name, longest.total, at, frames, longest.animations, longest.render, longest.queued,
+        longest.cpu, longestCpu, startMs);
+    std::fflush(stdout);
+    return true;
+}
+
+// Whether the sidebar's water, which a scan stirs, has fallen asleep again.
+bool waterSleeps(QQuickWindow* window) {
+    QObject* canvas = window->findChild<QObject*>(QStringLiteral("sidebar.water"));
+    auto* water =
+        canvas ? qvariant_cast<lumora::app::WaterState*>(canvas->property("water")) : nullptr;
+    return !water || water->sleeping();
+}
+
+int run(int argc, char** argv, const std::string& sample) {
+    LumoraApp::prepareProcess();
+    QGuiApplication application(argc, argv);
+    LumoraApp::prepareApplication();
+    std::unique_ptr<LumoraApp> app = bench::startApplication(sample);
+    if (!app || !app->show()) return 1;
+    QQuickWindow* window = app->window();
+    FrameClock clock(window);
+    const int motionFrames = lumora::app::Theme::springMs() / frameMs + 4;
+    // Between motions the window comes to rest: what the last one started has played and the
+    // water sleeps (at most a minute), so that a motion's frames hold only its own work.
+    const auto rest = [&] {
+        clock.settle([] { return false; }, 120);
+        const bench::Clock::time_point start = bench::Clock::now();
+        clock.settle([&] { return waterSleeps(window) || bench::milliseconds(start) > 60'000; },
+                     1'000'000);
+    };
+
+    // The junk results, with the action bar under them.
+    app->model()->select(AppSection::junk);
+    JunkModel* junk = lumora::app::junkModel(*app->model());
+    junk->scanTapped();
+    if (!clock.settle([junk] { return junk->currentPhase() == JunkModel::Phase::results; })) {
+        std::fprintf(stderr, "the junk scan did not end\n");
+        return 1;
+    }
+    rest();
+    measure(
+        clock, "action bar springing", [junk] { junk->toggleAll(); }, motionFrames);
+    rest();
+    measure(
+        clock, "action bar springing", [junk] { junk->toggleAll(); }, motionFrames);
+    rest();
+    measure(
+        clock, "confirm card rising", [junk] { junk->requestClean(); }, motionFrames);
+    if (!itemNamed(window->contentItem(), QStringLiteral("confirm.ok")))
+        std::fprintf(stderr, "(no confirm card showed)\n");
+    junk->cancelConfirm();
+    rest();
+    measure(
+        clock, "toast sliding in",
+        [&] {
+            app->model()->showToast("Перемещено в Корзину: 19 · 2,41 ГБ",
+                                    lumora::app::ToastKind::done);
+        },
+        lumora::app::Theme::bounceMs() / frameMs + 4);
+    if (!itemNamed(window->contentItem(), QStringLiteral("toast")))
+        std::fprintf(stderr, "(no toast showed)\n");
+    rest();
+
+    // The large files scan: its progress screen animates until the scan ends.
+    app->model()->select(AppSection::largeFiles);
+    rest();
+    lumora::app::LargeFilesModel* large = lumora::app::largeFilesModel(*app->model());
+    measure(
+        clock, "large files scanning", [large] { large->startScan(); }, 120);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--child") return run(1, argv, argv[2]);
+    bench::catchStopSignals();
+    bench::SampleFolder sample;
+    if (!sample.written()) return 1;
+    const int status = bench::runChild({"--child", sample.path()}, {"QT_QPA_PLATFORM=offscreen"});
+    return status == 0 && !bench::stopSignal ? 0 : 1;
+}

@@ -1,0 +1,79 @@
+// The progress ring's kept glow: at every trim it looks like the stroke blurred afresh (short
+// arcs, arcs past half, nearly closed and whole), and an arc growing from frame to frame blurs
+// nothing once the ring's look is kept.
+#include "app/kit/controls/Blur.h"
+#include "app/kit/controls/RingGlow.h"
+#include "app/kit/controls/RingStroke.h"
+
+#include <gtest/gtest.h>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <algorithm>
+#include <cstdlib>
+
+namespace lumora::app {
+namespace {
+
+// The progress screen's arc: a 240-point ring, its stroke 20 points in, round caps.
+const QRectF item(0, 0, 280, 280);
+const QRectF box = item.adjusted(20, 20, -20, -20);
+const QColor glowColor(255, 180, 94, 153);
+constexpr double glowRadius = 6;
+
+QPen arcPen() {
+    return QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+}
+
+QImage blank() {
+    QImage image(item.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage freshGlow(double trim) {
+    QImage image = blank();
+    QPainter painter(&image);
+    paintSoftShape(&painter, QPainterPathStroker(arcPen()).createStroke(ringOutline(box, trim)),
+                   glowColor, glowRadius, {0, 0});
+    return image;
+}
+
+QImage keptGlow(RingGlow& glow, double trim) {
+    QImage image = blank();
+    QPainter painter(&image);
+    glow.paint(&painter, box, trim, arcPen(), glowColor, glowRadius);
+    return image;
+}
+
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({largest, std::abs(qAlpha(ra[x]) - qAlpha(rb[x])),
+                                std::abs(qRed(ra[x]) - qRed(rb[x])),
+                                std::abs(qGreen(ra[x]) - qGreen(rb[x])),
+                                std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
+        }
+    }
+    return largest;
+}
+
+TEST(RingGlow, LooksLikeTheArcBlurredAfreshAtEveryTrim) {
+    RingGlow glow;
+    for (double trim : {0.02, 0.1, 0.25, 0.5, 0.618, 0.83, 0.9, 0.98, 1.0}) {
+        EXPECT_LE(largestDifference(keptGlow(glow, trim), freshGlow(trim)), 4) << trim;
+    }
+}
+
+TEST(RingGlow, AGrowingArcBlursNothingOnceKept) {
+    RingGlow glow;
+    keptGlow(glow, 0.3);
+    const std::uint64_t blurred = blursRun();
+    for (double trim = 0.3; trim < 0.9; trim += 0.013) keptGlow(glow, trim);
+    EXPECT_EQ(blursRun(), blurred);
+}
+
+}  // namespace
+}  // namespace lumora::app

@@ -1,0 +1,137 @@
+// The soft shape's kept blur: its slices drawn at a size match a fresh blur at that size (a card,
+// capsules wide and narrow, a shape too small to slice, each cut to its item), and neither a
+// resize of the item nor a move blurs again, while a new colour does.
+#include "kit/Screen.h"
+
+#include "app/kit/controls/Blur.h"
+#include "app/kit/controls/ShadowSlices.h"
+
+#include <gtest/gtest.h>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+namespace lumora::app {
+namespace {
+
+using testing::Screen;
+
+struct Look {
+    const char* name;
+    QRectF item;  // the item, the shape `margin` inside it
+    qreal margin, radius, blur, dy;
+    QColor color;
+};
+
+QImage canvas(const QRectF& item) {
+    QImage image(item.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QRectF shapeOf(const Look& look) {
+    return look.item.adjusted(look.margin, look.margin, -look.margin, -look.margin);
+}
+
+// The shape as a fresh blur paints it, cut to the item.
+QImage freshBlur(const Look& look) {
+    QImage image = canvas(look.item);
+    QPainter painter(&image);
+    painter.setClipRect(look.item);
+    paintSoftShape(&painter, roundedShape(shapeOf(look), look.radius), look.color, look.blur,
+                   {0, look.dy});
+    return image;
+}
+
+// The shape as the slices of `slices` draw it.
+QImage drawnSlices(ShadowSlices& slices, const Look& look) {
+    QImage image = canvas(look.item);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    slices.prepare(shapeOf(look), look.radius, look.blur, look.color);
+    for (const SlicePiece& piece : slices.pieces(shapeOf(look), {0, look.dy}, look.item))
+        painter.drawImage(piece.target, slices.picture(), piece.source);
+    return image;
+}
+
+// The largest difference of any channel of any pixel.
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({largest, std::abs(qAlpha(ra[x]) - qAlpha(rb[x])),
+                                std::abs(qRed(ra[x]) - qRed(rb[x])),
+                                std::abs(qGreen(ra[x]) - qGreen(rb[x])),
+                                std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
+        }
+    }
+    return largest;
+}
+
+TEST(ShadowSlices, DrawnAtAnySizeLikeAFreshBlurThere) {
+    const QColor shadow(0, 0, 0, 140), glow(255, 180, 94, 90);
+    const Look looks[] = {
+        // The confirm card: its shadow reaches past the item's foot and is cut there.
+        {"card", {0, 0, 640, 500}, 80, 22, 40, 30, shadow},
+        {"card, taller", {0, 0, 640, 731.5}, 80, 22, 40, 30, shadow},
+        // The action bar springing: a capsule whose height stays.
+        {"bar", {0, 0, 480.4, 184}, 60, -1, 25, 18, shadow},
+        {"bar, wider", {0, 0, 707.7, 184}, 60, -1, 25, 18, shadow},
+        // A toast of one line and a folded one.
+        {"toast", {0, 0, 390, 104}, 30, 22, 18, 10, shadow},
+        {"toast, folded", {0, 0, 390, 186}, 30, 22, 18, 10, shadow},
+        // A button's glow, too small to slice either way.
+        {"button", {0, 0, 116, 108}, 30, -1, 12, 6, glow},
+    };
+    for (const Look& look : looks) {
+        ShadowSlices slices;
+        EXPECT_LE(largestDifference(drawnSlices(slices, look), freshBlur(look)), 3) << look.name;
+    }
+}
+
+TEST(ShadowSlices, AResizeKeepsTheBlurANewLookBlursAgain) {
+    const QColor shadow(0, 0, 0, 140);
+    Look look{"bar", {0, 0, 480, 184}, 60, -1, 25, 18, shadow};
+    ShadowSlices slices;
+    drawnSlices(slices, look);
+    const std::uint64_t blurred = blursRun();
+    for (double width : {520.0, 707.7, 300.0}) {
+        look.item.setWidth(width);
+        EXPECT_FALSE(slices.prepare(shapeOf(look), look.radius, look.blur, look.color)) << width;
+    }
+    EXPECT_EQ(blursRun(), blurred);
+    EXPECT_TRUE(slices.prepare(shapeOf(look), look.radius, look.blur, QColor(0, 0, 0, 90)));
+    EXPECT_EQ(blursRun(), blurred + 1);
+}
+
+// The kit's item as the window shows it: a shadow whose width springs, drawn each frame.
+TEST(SoftShape, AResizeOrAMoveDrawsWithoutBlurringAgain) {
+    Screen screen(R"(
+        Item {
+            SoftShape {
+                objectName: "shape"
+                x: 20; y: 10; width: 300; height: 140
+                margin: 30; blur: 18; dy: 10; shapeRadius: 22
+                color: Qt.rgba(0, 0, 0, 0.35)
+            }
+        })",
+                  {640, 200});
+    ASSERT_TRUE(screen.loaded());
+    QQuickItem* shape = screen.find("shape");
+    ASSERT_TRUE(shape);
+    const QImage first = screen.saveNow("soft-shape");
+    const std::uint64_t blurred = blursRun();
+    for (double width : {340.0, 420.5, 560.0}) {
+        shape->setWidth(width);
+        shape->setX(shape->x() + 3);
+        screen.saveNow("soft-shape-wide");
+    }
+    EXPECT_EQ(blursRun(), blurred);
+    // It did draw: the shadow darkens the window under the shape, not far beside it.
+    EXPECT_LT(first.pixelColor(170, 130).lightness(), first.pixelColor(630, 190).lightness());
+}
+
+}  // namespace
+}  // namespace lumora::app
