@@ -107,6 +107,13 @@ class Changed : public Failure {
     using Failure::Failure;
 };
 
+// The Trash was busy, or what the move made in it was changed meanwhile by another process: the
+// item stays where it stood, and the move may be tried again.
+class TrashBusy : public Failure {
+  public:
+    using Failure::Failure;
+};
+
 // Follows a removal entry by entry, on the removing thread.
 class RemovalWatch {
   public:

@@ -1962,8 +1962,9 @@ TEST(AnchoredFilesMove, AStagingFolderTheUsersOwnMoveRefusesGoesWithIt) {
 lumora::platform::FileDescriptor heldLock;
 
 // A staging folder made and then changed before its mover could take it fails the move with what
-// was found, said of the item, which stays in place: never the staging folder's name, and never a
-// code that reads as the item gone.
+// was found, said of the item, which stays in place: never the staging folder's name, never a
+// code that reads as the item gone, and always as the Trash busy or changed meanwhile, never as
+// the item in use or out of the user's rights.
 TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
     if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
     struct Case {
@@ -1990,6 +1991,12 @@ TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
                                     O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
          },
          EBUSY, "move report.pdf (something was put in its folder in the Trash)"},
+        {"replaced by a file",
+         [](int trash, const char* name) {
+             (void)::unlinkat(trash, name, AT_REMOVEDIR);
+             (void)::close(::openat(trash, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+         },
+         EBUSY, "move report.pdf (its folder in the Trash was replaced)"},
     };
     namespace TrashStaging = lumora::helper_protocol::TrashStaging;
     for (const Case& c : cases) {
@@ -1998,11 +2005,19 @@ TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
         const std::string home = makeHome(t);
         t.file("dir/report.pdf", "pdf");
         TrashStaging::setAfterMaking(c.change);
-        std::optional<Failure> f = failureOf(
-            [&] { AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group); });
+        bool busy = false;
+        std::optional<Failure> f = failureOf([&] {
+            try {
+                AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group);
+            } catch (const AnchoredFiles::TrashBusy&) {
+                busy = true;
+                throw;
+            }
+        });
         TrashStaging::setAfterMaking(nullptr);
         heldLock.reset();
         ASSERT_NE(f, std::nullopt);
+        EXPECT_TRUE(busy) << f->errorDescription();
         EXPECT_EQ(f->code(), c.code) << f->errorDescription();
         EXPECT_EQ(f->operation(), c.operation);
         EXPECT_EQ(t.read("dir/report.pdf"), "pdf");
