@@ -134,6 +134,9 @@ class DiskModel : public SectionModel {
         std::vector<std::string> holding;  // the folders that held what went
         std::vector<FailureCount> failures;
         std::set<std::string> forGood;  // what only a removal for good takes
+        // The same in the order of the removal's items, the table's when it was confirmed: the
+        // order its offer names them in, as the panel before it did.
+        std::vector<std::string> forGoodInOrder;
         // The folders it changed beside its items (a Trash that took them, the records' folder of
         // a Trash they left): their totals and those above them are no longer known.
         std::vector<std::string> changedBeside;

@@ -309,6 +309,30 @@ TEST_F(Removal, WhatOnlyARemovalForGoodCanTakeIsOfferedForThat) {
     }
 }
 
+// The offer for good names its items in the order the panel before it named them, the table's
+// (here by size: the measured folder before the file), not the order the folder was listed in.
+TEST_F(Removal, TheOfferForGoodNamesItsItemsInTheOrderThePanelBeforeItDid) {
+    measuredHome();
+    ASSERT_EQ(paths(model().rows()),
+              (std::vector<std::string>{"/home/u/w/d", "/home/u/w/f", "/home/u/w/u"}));
+    cleanScript = [](const std::vector<engine::CleanTarget>& targets) {
+        engine::CleanReport report;
+        for (const engine::CleanTarget& target : targets)
+            report.failures.push_back({target.url, "no Trash", engine::FailureKind::noTrash});
+        return report;
+    };
+    DiskConfirmSheet sheet;
+    sheet.setModel(&model());
+    model().setSelection({"/home/u/w/f", "/home/u/w/d"});
+    model().requestDeletion(model().tableSelection());
+    ASSERT_TRUE(model().confirming());
+    ASSERT_TRUE(sheet.message().startsWith("d, f — ")) << sheet.message().toStdString();
+    confirmAndAwait();
+    ASSERT_TRUE(model().confirming());
+    EXPECT_EQ(sheet.title(), "Удалить объекты навсегда: 2?");
+    EXPECT_TRUE(sheet.message().startsWith("d, f — ")) << sheet.message().toStdString();
+}
+
 TEST_F(Removal, WhatLiesInTheTrashIsDeletedForGood) {
     const std::string files = "/home/u/.local/share/Trash/files";
     tree[files] = {diskEntry(files + "/old", Kind::file, 2000, 0)};
