@@ -415,6 +415,60 @@ TEST(AnchoredFilesTrash, ItemsOfTheHomesFileSystemShowTheHomeTrash) {
               std::vector<std::string>{"/proc/.Trash-" + std::to_string(user) + "/files"});
 }
 
+// Before any move, where no Trash can be had for a folder's items is known as the move would find
+// it: on a mount whose top the user may not write, holding no Trash for them. Nothing is made.
+TEST(AnchoredFilesTrash, WhereNoTrashCanBeHadIsKnownBeforeAnyMove) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs and becoming nobody need root";
+    struct Case {
+        const char* what;
+        void (*prepare)(const std::string& top);
+        bool noTrash;
+    } cases[] = {
+        {"a top the user may not write",
+         [](const std::string& top) { (void)::chmod(top.c_str(), 0755); }, true},
+        {"a top anyone may write", [](const std::string& top) { (void)::chmod(top.c_str(), 0777); },
+         false},
+        {"a Trash folder of the user's at the top",
+         [](const std::string& top) {
+             (void)::chmod(top.c_str(), 0755);
+             const std::string own = top + "/.Trash-65534";
+             (void)::mkdir(own.c_str(), 0700);
+             (void)::chown(own.c_str(), 65534, 65534);
+         },
+         false},
+        {"a shared Trash at the top",
+         [](const std::string& top) {
+             (void)::chmod(top.c_str(), 0755);
+             const std::string shared = top + "/.Trash";
+             (void)::mkdir(shared.c_str(), 0777);
+             (void)::chmod(shared.c_str(), 01777);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        const std::string stick = t.folder("home/stick");
+        const std::string homeTrash = t.path("home/.local/share/Trash");
+        expectChildAnswer(withMountAt(stick, [&]() -> std::string {
+            c.prepare(stick);
+            t.folder("home/stick/docs");
+            const std::string judged = lumora::testing::runAsNobody([&]() -> std::string {
+                if (AnchoredFiles::noTrashKnown(stick + "/docs", homeTrash, 65534) != c.noTrash)
+                    return "judged otherwise";
+                if (AnchoredFiles::noTrashKnown(t.path("home"), homeTrash, 65534))
+                    return "the home's own mount judged to have no Trash";
+                return "";
+            });
+            struct stat st;
+            if (c.noTrash && ::lstat((stick + "/.Trash-65534").c_str(), &st) == 0)
+                return "a Trash folder was made";
+            return judged;
+        }));
+    }
+}
+
 // A tmpfs at "mnt" holding "my sub/item", with the file system's top prepared by `prepare`.
 // The item must go where `expected` says, below "mnt", with its record; the home Trash is
 // never made. The Trash that is opened afterwards to show it is that same one, found from the

@@ -322,6 +322,9 @@ class DiskModel : public SectionModel {
     engine::RemovalMode deletionMode(const Selection& paths = {}) const;
     // The pending removal's, the same way.
     engine::RemovalMode pendingMode();
+    // Whether the pending removal is for good only because no Trash can be had for the items of
+    // the folder shown (as the move would find, known from its listing).
+    bool pendingWithoutTrash() const;
     void requestDeletion(const Selection& paths);
     // The table's selection, as the selection bar's button asks, by its tally. Asked while the
     // selection is still being made, or the routes of a large one worked out, the confirm comes
@@ -620,6 +623,8 @@ class DiskModel : public SectionModel {
         std::make_shared<const std::unordered_map<std::string_view, int>>();
     engine::DiskSizeCache cache_;
     std::optional<std::string> resolvedFolder_;
+    // The user's own moves find no Trash for the items of the folder shown, as its listing found.
+    bool noTrashHere_ = false;
     std::unordered_map<std::string, std::optional<engine::DiskRemoval>> routes_;
     // The routes of every entry of a large listing, by its place in `entries_`, learnt off the
     // GUI thread in one go; none until then.

@@ -333,6 +333,35 @@ TEST_F(Removal, TheOfferForGoodNamesItsItemsInTheOrderThePanelBeforeItDid) {
     EXPECT_TRUE(sheet.message().startsWith("d, f — ")) << sheet.message().toStdString();
 }
 
+// Where no Trash can be had for a folder's items (a disk mounted in the home whose top the user
+// may not write), its listing knows it, and the first panel says so as the offer after a refused
+// move would: the removal is for good from the start, in the same words.
+TEST_F(Removal, WhereNoTrashCanBeHadTheFirstPanelSaysSo) {
+    withoutTrash.insert("/home/u/w");
+    measuredHome();
+    DiskScreen screen;
+    screen.setModel(&model());
+    DiskConfirmSheet sheet;
+    sheet.setModel(&model());
+    model().setSelection({"/home/u/w/f"});
+    EXPECT_EQ(screen.removeTitle(), "Удалить");
+    model().requestDeletion(model().tableSelection());
+    ASSERT_TRUE(model().confirming());
+    EXPECT_EQ(sheet.title(), "Удалить «f» навсегда?");
+    EXPECT_TRUE(
+        sheet.message().endsWith(" будет удалено без возможности восстановления.\n"
+                                 "Здесь нет Корзины: можно только удалить навсегда"))
+        << sheet.message().toStdString();
+    EXPECT_EQ(sheet.confirmTitle(), "Удалить");
+    confirmAndAwait();
+    EXPECT_EQ(cleanModes, std::vector<engine::RemovalMode>{engine::RemovalMode::deletion});
+    // Elsewhere the Trash is promised as before.
+    model().open("/home/u");
+    settle();
+    model().setSelection({"/home/u/w"});
+    EXPECT_EQ(screen.removeTitle(), "В Корзину");
+}
+
 TEST_F(Removal, WhatLiesInTheTrashIsDeletedForGood) {
     const std::string files = "/home/u/.local/share/Trash/files";
     tree[files] = {diskEntry(files + "/old", Kind::file, 2000, 0)};
