@@ -674,6 +674,29 @@ std::vector<std::string> trashFilesFor(const std::string& folderPath, const std:
     return out;
 }
 
+bool noTrashKnown(const std::string& folderPath, const std::string& homeTrash, uid_t uid) {
+    FileDescriptor folder = platform::openDirectoryNoSymlinks(platform::path::plain(folderPath));
+    std::string homePath = platform::path::plain(homeTrash);
+    FileDescriptor home = openNearest(homePath);
+    if (!folder || !home) return false;
+    const std::optional<Mount> here = mountOf(folder.get());
+    if (!here || here == mountOf(home.get())) return false;
+    Topdir top;
+    try {
+        top = topdirOf(folder.get());
+    } catch (const Failure&) {
+        return false;
+    }
+    if (sharedTrash(top.fd.get())) return false;
+    const std::string own = ".Trash-" + std::to_string(uid);
+    struct stat st;
+    if (::fstatat(top.fd.get(), own.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+        return false;
+    // As the move makes its Trash folder there: a top it may not write refuses it.
+    if (::faccessat(top.fd.get(), ".", W_OK | X_OK, AT_EACCESS) == 0) return false;
+    return errno == EACCES || errno == EPERM;
+}
+
 Trash openTrash(const std::string& home, uid_t uid, gid_t gid) {
     FileDescriptor homeFolder = openDirectory(home);
     return openTrash(HomeTrash{homeFolder.get(), trashName}, uid, gid);

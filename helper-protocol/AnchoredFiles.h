@@ -107,6 +107,13 @@ class Changed : public Failure {
     using Failure::Failure;
 };
 
+// The Trash was busy, or what the move made in it was changed meanwhile by another process: the
+// item stays where it stood, and the move may be tried again.
+class TrashBusy : public Failure {
+  public:
+    using Failure::Failure;
+};
+
 // Follows a removal entry by entry, on the removing thread.
 class RemovalWatch {
   public:
@@ -185,6 +192,13 @@ std::string moveToTrashAt(const std::string& name, int folder, const std::string
 // nearest ancestor) cannot be opened.
 std::vector<std::string> trashFilesFor(const std::string& folderPath, const std::string& homeTrash,
                                        uid_t uid);
+
+// Whether the user `uid`'s own moves can be known to find no Trash for the items of the folder
+// `folderPath` before any is tried, as a move would find it (`NoTrash`): on another mount than the
+// home Trash at `homeTrash`, whose top holds no shared ".Trash" and nothing at ".Trash-<uid>", and
+// which that user may not write (a stick mounted in the home whose top stays root's). Nothing is
+// created or changed; false where it cannot be told.
+bool noTrashKnown(const std::string& folderPath, const std::string& homeTrash, uid_t uid);
 
 // The user's home Trash, its missing folders made as the user. Refused when any of its folders
 // is a symbolic link, or when the Trash, "files" or "info" belongs to anyone else (for a process

@@ -8,6 +8,7 @@
 
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/ItemIdentityWire.h"
+#include "platform/Text.h"
 
 namespace lumora::helper_protocol::RemovalBatch {
 namespace {
@@ -21,6 +22,45 @@ constexpr std::size_t room = HelperFrame::maximumSize - envelope;
 
 // A failure text as the helper sends it at most: quotes, and each byte escaped at most as "\"".
 constexpr std::size_t largestText = 2 + 2 * maximumFailureTextSize;
+
+// Where a cut at `at` of `text` keeps well-formed UTF-8: back to the first byte of a character.
+std::size_t characterStart(std::string_view text, std::size_t at) {
+    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        --at;
+    return at;
+}
+
+std::string blanked(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) out.push_back(static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c);
+    return out;
+}
+
+// `text` with each naming of `name` cut to its first bytes and a mark, as short as it takes for
+// the whole to fit; unchanged where it names none, or where the name is too short to be what
+// makes it long (not a byte of it would stay).
+std::string withNameCut(const std::string& text, const std::string& name) {
+    constexpr std::string_view mark = "\u2026";
+    std::vector<std::size_t> named;
+    for (std::size_t at = text.find(name); at != std::string::npos;
+         at = text.find(name, at + name.size()))
+        named.push_back(at);
+    if (named.empty()) return text;
+    const std::size_t excess = text.size() - maximumFailureTextSize;
+    const std::size_t each = (excess + named.size() - 1) / named.size() + mark.size();
+    if (each >= name.size()) return text;
+    const std::size_t kept = characterStart(name, name.size() - each);
+    if (kept == 0) return text;
+    const std::string cut = name.substr(0, kept) + std::string(mark);
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at : named) {
+        out.append(text, from, at - from).append(cut);
+        from = at + name.size();
+    }
+    return out.append(text, from);
+}
 
 std::string dumped(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
@@ -103,15 +143,12 @@ std::vector<Run> inQuestionParts(const Run& run) {
     return parts;
 }
 
-std::string shortened(std::string_view text) {
-    std::string out;
-    out.reserve(std::min(text.size(), maximumFailureTextSize));
-    for (char c : text) out.push_back(static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c);
+std::string shortened(std::string_view text, std::string_view name) {
+    std::string out = blanked(text);
     if (out.size() <= maximumFailureTextSize) return out;
-    std::size_t end = maximumFailureTextSize;
-    // Back to the first byte of a character, so the cut leaves well-formed UTF-8.
-    while (end > 0 && (static_cast<unsigned char>(out[end]) & 0xC0) == 0x80) --end;
-    out.resize(end);
+    if (!name.empty()) out = withNameCut(out, blanked(platform::text::lossyUTF8(name)));
+    if (out.size() <= maximumFailureTextSize) return out;
+    out.resize(characterStart(out, maximumFailureTextSize));
     return out;
 }
 

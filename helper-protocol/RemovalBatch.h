@@ -53,7 +53,9 @@ std::vector<Run> split(const std::vector<std::string>& paths, const ListedItems&
 std::vector<Run> inQuestionParts(const Run& run);
 
 // `text` with control characters as blanks, cut to at most `maximumFailureTextSize` bytes at
-// a character boundary.
-std::string shortened(std::string_view text);
+// a character boundary. Where it is longer and names the item `name` (as failures show names),
+// the name is cut, wherever it is named, so that what failed and why stay whole; only what is
+// still too long then is cut at the end.
+std::string shortened(std::string_view text, std::string_view name = {});
 
 }  // namespace lumora::helper_protocol::RemovalBatch

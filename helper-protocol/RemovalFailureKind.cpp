@@ -49,6 +49,8 @@ char letterOf(RemovalFailureKind kind) {
             return 'n';
         case RemovalFailureKind::changed:
             return 'm';
+        case RemovalFailureKind::trashBusy:
+            return 'w';
         case RemovalFailureKind::noTrash:
             return 't';
         case RemovalFailureKind::notReadable:
@@ -89,6 +91,8 @@ RemovalFailureKind kindOfLetter(char letter) {
             return RemovalFailureKind::notAllowed;
         case 'm':
             return RemovalFailureKind::changed;
+        case 'w':
+            return RemovalFailureKind::trashBusy;
         case 't':
             return RemovalFailureKind::noTrash;
         case 'h':

@@ -15,6 +15,8 @@ enum class RemovalFailureKind {
     protectedPath,  // refused by the path-safety policy
     notAllowed,     // the request was not authorised
     changed,        // no longer the item that was listed: left where it is
+    // Not moved: the Trash was busy, or changed meanwhile by another process; to be tried again.
+    trashBusy,
     // Not moved to the Trash: it can only be deleted for good.
     noTrash,      // its file system is the system's own, and no Trash of the user's is on it
     notReadable,  // the caller could not read it; the Trash would hand it over to them

@@ -66,8 +66,8 @@ std::string shown(std::string_view name) {
 
 // The move of `item` refused for want of its staging folder, said of the item, which stays where
 // it stood: the user never reads the staging folder's name, nor "no such file" of an item in
-// place. What another process or the user did to the folder makes the Trash busy (EBUSY); a call
-// that failed gives its errno.
+// place. What another process or the user did to the folder makes the Trash busy (`TrashBusy`,
+// EBUSY, or EPERM for a folder not as made); a call that failed gives its errno.
 [[noreturn]] void refuse(std::string_view item, int code) {
     std::string why;
     switch (code) {
@@ -75,6 +75,8 @@ std::string shown(std::string_view name) {
             why = " (its folder in the Trash was removed)";
             break;
         case EEXIST:
+        case ENOTDIR:
+        case ELOOP:
             why = " (its folder in the Trash was replaced)";
             break;
         case EWOULDBLOCK:
@@ -84,11 +86,15 @@ std::string shown(std::string_view name) {
             why = " (something was put in its folder in the Trash)";
             break;
         case EPERM:
-            fail("move " + shown(item) + " (its folder in the Trash is not as made)", EPERM);
+            throw AnchoredFiles::TrashBusy(
+                "move " + shown(item) + " (its folder in the Trash is not as made)", EPERM);
+        case EBUSY:
+            why = " (the Trash is busy)";
+            break;
         default:
             fail("move " + shown(item), code);
     }
-    fail("move " + shown(item) + why, EBUSY);
+    throw AnchoredFiles::TrashBusy("move " + shown(item) + why, EBUSY);
 }
 
 // The Trash's making lock, a part of the Trash folder's lock file (`LockFile`), is what tells every
@@ -101,7 +107,8 @@ std::string shown(std::string_view name) {
 Held lockForMaking(int trashFolder, std::string_view item) {
     Held held = platform::LockFile::take(trashFolder, Part::making, false, makingPatience.load());
     if (held.lock == Lock::heldByAnother)
-        fail("move " + shown(item) + " (another process holds the Trash)", EBUSY);
+        throw AnchoredFiles::TrashBusy("move " + shown(item) + " (another process holds the Trash)",
+                                       EBUSY);
     return held;
 }
 

@@ -102,10 +102,11 @@ class Folder {
 
     // Made in the open Trash folder `trashFolder` for the move of the item `item`, checked and
     // locked, under the making lock. Where the folder made cannot be taken, the failure names the
-    // item and says why: the errno of the call that failed; EBUSY where the making lock is held
-    // longer than a mover waits, or the folder is gone from its name, another item stands there,
-    // another holds its lock or something was put in it; EPERM where it does not show as movers
-    // make theirs. Whether the file system keeps owners is taken from `owners` where given.
+    // item and says why: the errno of the call that failed; a `TrashBusy` with EBUSY where the
+    // making lock is held longer than a mover waits, or the folder is gone from its name, another
+    // item stands there, another holds its lock or something was put in it, with EPERM where it
+    // does not show as movers make theirs. Whether the file system keeps owners is taken from
+    // `owners` where given.
     Folder(int trashFolder, std::string_view item, OwnersKept* owners = nullptr);
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;

@@ -42,9 +42,10 @@ using helper_protocol::AnchoredFiles::Failure;
 // How long a look-up out of time is watched for a sign that it still moves on.
 constexpr std::chrono::milliseconds lateGrace{500};
 
-// A failed system call as a removal's answer: its text, short, and the kind of its errno.
-RemovalFailure failureOf(const Failure& failure) {
-    return {helper_protocol::RemovalBatch::shortened(failure.errorDescription()),
+// A failed system call as a removal's answer: its text, short (where it names the item `name`,
+// by cutting the name), and the kind of its errno.
+RemovalFailure failureOf(const Failure& failure, std::string_view name = {}) {
+    return {helper_protocol::RemovalBatch::shortened(failure.errorDescription(), name),
             helper_protocol::removalFailureKindOf(failure.code())};
 }
 
@@ -102,7 +103,7 @@ RemovalFailure nothingExamined(const helper_protocol::ResolvedFolder& folder,
                                const std::string& name) {
     if (platform::ItemIdentity::at(folder.folder.get(), name)) return changedAnswer;
     const int error = errno;
-    return failureOf(Failure("stat " + platform::text::lossyUTF8(name), error));
+    return failureOf(Failure("stat " + platform::text::lossyUTF8(name), error), name);
 }
 
 // A resolved folder as it was found: which folder it was and a digest of its real path, so that
@@ -485,12 +486,17 @@ std::optional<RemovalFailure> removeItem(const std::string& name,
             client, trashGroupID, &forCaller, compared);
         return std::nullopt;
     } catch (const helper_protocol::AnchoredFiles::NoTrash& failure) {
-        return RemovalFailure(helper_protocol::RemovalBatch::shortened(failure.errorDescription()),
-                              RemovalFailureKind::noTrash);
+        return RemovalFailure(
+            helper_protocol::RemovalBatch::shortened(failure.errorDescription(), name),
+            RemovalFailureKind::noTrash);
     } catch (const helper_protocol::AnchoredFiles::Changed&) {
         return changedAnswer;
+    } catch (const helper_protocol::AnchoredFiles::TrashBusy& failure) {
+        return RemovalFailure(
+            helper_protocol::RemovalBatch::shortened(failure.errorDescription(), name),
+            RemovalFailureKind::trashBusy);
     } catch (const Failure& failure) {
-        return failureOf(toldToCaller(failure, parent, name, callerOf(client, environment)));
+        return failureOf(toldToCaller(failure, parent, name, callerOf(client, environment)), name);
     } catch (const std::exception& e) {
         return helper_protocol::RemovalBatch::shortened(e.what());
     }

@@ -323,6 +323,8 @@ class Cleaner::Run {
             return fail(target, failure.errorDescription(), FailureKind::noTrash);
         } catch (const AnchoredFiles::Changed&) {
             return changed(target);
+        } catch (const AnchoredFiles::TrashBusy& failure) {
+            return fail(target, failure.errorDescription(), FailureKind::trashBusy);
         } catch (const AnchoredFiles::Failure& failure) {
             if (watch && watch->removedAny())
                 return failPartly(target, failure, watch->removedBytes());

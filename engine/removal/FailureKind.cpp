@@ -24,6 +24,8 @@ FailureKind failureKindOf(helper_protocol::RemovalFailureKind kind) {
             return FailureKind::notAllowed;
         case Helper::changed:
             return FailureKind::changed;
+        case Helper::trashBusy:
+            return FailureKind::trashBusy;
         case Helper::noTrash:
             return FailureKind::noTrash;
         case Helper::notReadable:

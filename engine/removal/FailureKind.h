@@ -19,6 +19,7 @@ enum class FailureKind {
     // No longer the item that was listed, as the helper found it: the cleaner counts it apart
     // with the items it found changed itself, never as a failure.
     changed,
+    trashBusy,  // not moved: the Trash was busy, or changed meanwhile; to be tried again
     // Not moved to the Trash, and can only be deleted for good:
     noTrash,      // no Trash may be had on its file system (the system's, or none for the user)
     notReadable,  // the user cannot read it: the Trash would hand it over to them

@@ -420,6 +420,60 @@ TEST(AnchoredFilesTrash, ItemsOfTheHomesFileSystemShowTheHomeTrash) {
               std::vector<std::string>{"/proc/.Trash-" + std::to_string(user) + "/files"});
 }
 
+// Before any move, where no Trash can be had for a folder's items is known as the move would find
+// it: on a mount whose top the user may not write, holding no Trash for them. Nothing is made.
+TEST(AnchoredFilesTrash, WhereNoTrashCanBeHadIsKnownBeforeAnyMove) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs and becoming nobody need root";
+    struct Case {
+        const char* what;
+        void (*prepare)(const std::string& top);
+        bool noTrash;
+    } cases[] = {
+        {"a top the user may not write",
+         [](const std::string& top) { (void)::chmod(top.c_str(), 0755); }, true},
+        {"a top anyone may write", [](const std::string& top) { (void)::chmod(top.c_str(), 0777); },
+         false},
+        {"a Trash folder of the user's at the top",
+         [](const std::string& top) {
+             (void)::chmod(top.c_str(), 0755);
+             const std::string own = top + "/.Trash-65534";
+             (void)::mkdir(own.c_str(), 0700);
+             (void)::chown(own.c_str(), 65534, 65534);
+         },
+         false},
+        {"a shared Trash at the top",
+         [](const std::string& top) {
+             (void)::chmod(top.c_str(), 0755);
+             const std::string shared = top + "/.Trash";
+             (void)::mkdir(shared.c_str(), 0777);
+             (void)::chmod(shared.c_str(), 01777);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        const std::string stick = t.folder("home/stick");
+        const std::string homeTrash = t.path("home/.local/share/Trash");
+        expectChildAnswer(withMountAt(stick, [&]() -> std::string {
+            c.prepare(stick);
+            t.folder("home/stick/docs");
+            const std::string judged = lumora::testing::runAsNobody([&]() -> std::string {
+                if (AnchoredFiles::noTrashKnown(stick + "/docs", homeTrash, 65534) != c.noTrash)
+                    return "judged otherwise";
+                if (AnchoredFiles::noTrashKnown(t.path("home"), homeTrash, 65534))
+                    return "the home's own mount judged to have no Trash";
+                return "";
+            });
+            struct stat st;
+            if (c.noTrash && ::lstat((stick + "/.Trash-65534").c_str(), &st) == 0)
+                return "a Trash folder was made";
+            return judged;
+        }));
+    }
+}
+
 // A tmpfs at "mnt" holding "my sub/item", with the file system's top prepared by `prepare`.
 // The item must go where `expected` says, below "mnt", with its record; the home Trash is
 // never made. The Trash that is opened afterwards to show it is that same one, found from the
@@ -1976,8 +2030,9 @@ TEST(AnchoredFilesMove, AStagingFolderTheUsersOwnMoveRefusesGoesWithIt) {
 LockFile::Held heldLock;
 
 // A staging folder made and then changed before its mover could take it fails the move with what
-// was found, said of the item, which stays in place: never the staging folder's name, and never a
-// code that reads as the item gone.
+// was found, said of the item, which stays in place: never the staging folder's name, never a
+// code that reads as the item gone, and always as the Trash busy or changed meanwhile, never as
+// the item in use or out of the user's rights.
 TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
     if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
     struct Case {
@@ -2006,6 +2061,12 @@ TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
                                     O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
          },
          EBUSY, "move report.pdf (something was put in its folder in the Trash)"},
+        {"replaced by a file",
+         [](int trash, const char* name) {
+             (void)::unlinkat(trash, name, AT_REMOVEDIR);
+             (void)::close(::openat(trash, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+         },
+         EBUSY, "move report.pdf (its folder in the Trash was replaced)"},
     };
     namespace TrashStaging = lumora::helper_protocol::TrashStaging;
     for (const Case& c : cases) {
@@ -2015,12 +2076,20 @@ TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
         t.file("dir/report.pdf", "pdf");
         TrashStaging::setAfterMaking(c.change);
         const auto patience = TrashStaging::setMakingPatience(std::chrono::milliseconds(50));
-        std::optional<Failure> f = failureOf(
-            [&] { AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group); });
+        bool busy = false;
+        std::optional<Failure> f = failureOf([&] {
+            try {
+                AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group);
+            } catch (const AnchoredFiles::TrashBusy&) {
+                busy = true;
+                throw;
+            }
+        });
         TrashStaging::setMakingPatience(patience);
         TrashStaging::setAfterMaking(nullptr);
         heldLock = {};
         ASSERT_NE(f, std::nullopt);
+        EXPECT_TRUE(busy) << f->errorDescription();
         EXPECT_EQ(f->code(), c.code) << f->errorDescription();
         EXPECT_EQ(f->operation(), c.operation);
         EXPECT_EQ(t.read("dir/report.pdf"), "pdf");

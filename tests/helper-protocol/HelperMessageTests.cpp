@@ -350,7 +350,7 @@ TEST(HelperMessage, ARemovalAnswerCarriesEachFailuresKind) {
                           Kind::changed,     Kind::noTrash,       Kind::notReadable,
                           Kind::nameTooLong, Kind::noSpace,       Kind::diskError,
                           Kind::unreachable, Kind::tooManyToName, Kind::helperBusy,
-                          Kind::systemError, Kind::other};
+                          Kind::systemError, Kind::trashBusy,     Kind::other};
     for (Kind kind : kinds) every["/" + std::to_string(static_cast<int>(kind))] = {"text", kind};
     for (HelperOperation op : {HelperOperation::removeItems, HelperOperation::removeChosenItems}) {
         std::optional<std::string> json = encodeReply({3, every});

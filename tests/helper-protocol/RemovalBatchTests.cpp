@@ -3,6 +3,7 @@
 
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/RemovalBatch.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -115,6 +116,44 @@ TEST(RemovalBatchTest, FailureTextsAreShortenedAtACharacterWithoutControlCharact
     std::string cut = RemovalBatch::shortened("x" + cyrillic);
     EXPECT_EQ(cut.size(), 255u);  // the character across the limit goes whole
     EXPECT_EQ(cut, "x" + cyrillic.substr(0, 254));
+}
+
+// A text too long for its frame because of the item's name keeps what failed and why: the name
+// is cut (at a character, marked), wherever the text names it.
+TEST(RemovalBatchTest, ALongNameIsCutAndTheReasonKept) {
+    const std::string reason = " (its folder in the Trash was removed): Device or resource busy";
+    const std::string latin(250, 'n');
+    std::string cyrillic;
+    for (int i = 0; i < 120; ++i) cyrillic += "ж";  // two bytes each
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string text;
+        std::string begin, end;  // what must stay at its beginning and end
+    } cases[] = {
+        {"a long name", latin, "move " + latin + reason, "move nnnnnnnn", reason},
+        {"a long name of two-byte characters", cyrillic, "move " + cyrillic + reason, "move жжжж",
+         reason},
+        {"a name given twice", latin, "no Trash for " + latin + " (move " + latin + "): Busy",
+         "no Trash for nnnnnnnn", "): Busy"},
+        {"a name with a line break", latin + "\nx", "move " + latin + " x" + reason,
+         "move nnnnnnnn", reason},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string cut = RemovalBatch::shortened(c.text, c.name);
+        EXPECT_LE(cut.size(), RemovalBatch::maximumFailureTextSize);
+        EXPECT_GT(cut.size(), RemovalBatch::maximumFailureTextSize - 8) << "cut more than needed";
+        EXPECT_TRUE(cut.ends_with(c.end)) << cut;
+        EXPECT_TRUE(cut.starts_with(c.begin)) << cut;
+        EXPECT_NE(cut.find("\u2026"), std::string::npos) << cut;
+        EXPECT_EQ(lumora::platform::text::lossyUTF8(cut), cut) << "not well-formed UTF-8";
+    }
+    // A text that names no item, or names one too short to be what makes it long, is cut at
+    // its end as before.
+    const std::string path = "/" + std::string(300, 'p');
+    EXPECT_EQ(RemovalBatch::shortened("open " + path, "x"), ("open " + path).substr(0, 256));
+    EXPECT_EQ(RemovalBatch::shortened("open " + path, ""), ("open " + path).substr(0, 256));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include "helper-protocol/AllocationMeter.h"
 #include "helper-protocol/RemovalBatch.h"
+#include "helper-protocol/TrashStaging.h"
 #include "helper-protocol/UserVolumeCases.h"
 #include "helper/HeldPlaces.h"
 #include "helper/HelperRoot.h"
@@ -1731,6 +1732,38 @@ TEST_F(HelperRemovalTest, AnAccountWhosePlacesAreHeldIsToldSoAndNothingIsTaken) 
     }));
     EXPECT_EQ(tree.read("Users/alice/Documents/report.pdf"), "alice's");
     EXPECT_EQ(tree.read("Library/Caches/com.example.trash/data.bin"), "trash me");
+}
+
+// A move refused because the Trash was busy or changed meanwhile (here its staging folder removed
+// before the move could take it) is answered as such, whatever errno lay behind it; and where the
+// item's name is long, the answer cuts the name, never the reason.
+TEST_F(HelperRemovalTest, AMoveTheTrashWasBusyForIsAnsweredSoWithItsReasonWhole) {
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    const std::string reason =
+        " (its folder in the Trash was removed): " + std::string(strerror(EBUSY));
+    for (std::size_t length : {10u, 250u}) {
+        SCOPED_TRACE(length);
+        const std::string item = "/Users/alice/Documents/" + std::string(length, 'r');
+        tree.file(item.substr(1), "mine");
+        const std::string answered = lumora::testing::inHelperRoot(tree, false, [&] {
+            TrashStaging::setAfterMaking(
+                [](int trash, const char* name) { (void)::unlinkat(trash, name, AT_REMOVEDIR); });
+            HelperService service(alice, environment());
+            RemovalFailures answer;
+            OneShotReply<RemovalFailures> reply([&](RemovalFailures f) { answer = std::move(f); });
+            service.removeItems({item}, {}, true, reply);
+            const auto failed = answer.find(item);
+            if (answer.size() != 1 || failed == answer.end()) return "answered" + describe(answer);
+            const RemovalFailure& f = failed->second;
+            if (f.kind != RemovalFailureKind::trashBusy || !f.text.starts_with("move rrrrrrrrrr") ||
+                !f.text.ends_with(reason) ||
+                f.text.size() > lumora::helper_protocol::RemovalBatch::maximumFailureTextSize)
+                return "answered" + describe(answer);
+            return std::string();
+        });
+        if (!lumora::testing::expectChildAnswer(answered)) return;
+        EXPECT_EQ(tree.read(item.substr(1)), "mine");
+    }
 }
 
 }  // namespace

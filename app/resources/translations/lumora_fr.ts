@@ -1912,6 +1912,10 @@
         <comment>between the items of a list in a sentence</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
+        <translation>La Corbeille était occupée ou a changé entre-temps : réessayez</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

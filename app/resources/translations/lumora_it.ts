@@ -1912,6 +1912,10 @@
         <comment>between the items of a list in a sentence</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
+        <translation>Il Cestino era occupato o è cambiato nel frattempo: riprova</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1902,6 +1902,10 @@
         <comment>between the items of a list in a sentence</comment>
         <translation>、</translation>
     </message>
+    <message>
+        <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
+        <translation>ゴミ箱が使用中か、その間に変更されました。もう一度お試しください</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

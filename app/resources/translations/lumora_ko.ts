@@ -1902,6 +1902,10 @@
         <comment>between the items of a list in a sentence</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
+        <translation>휴지통이 사용 중이었거나 그사이 변경됨. 다시 시도하세요</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1922,6 +1922,10 @@
         <comment>between the items of a list in a sentence</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
+        <translation>Kosz był zajęty lub w międzyczasie się zmienił: spróbuj ponownie</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

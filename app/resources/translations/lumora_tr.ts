@@ -1902,6 +1902,10 @@
         <comment>between the items of a list in a sentence</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
+        <translation>Çöp Sepeti meşguldü ya da bu arada değişti: yeniden deneyin</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1902,6 +1902,10 @@
         <comment>between the items of a list in a sentence</comment>
         <translation>、</translation>
     </message>
+    <message>
+        <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
+        <translation>废纸篓正忙或在此期间已更改：请重试</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

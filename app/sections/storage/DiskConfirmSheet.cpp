@@ -73,8 +73,10 @@ QString DiskConfirmSheet::title() const {
 }
 
 QString DiskConfirmSheet::message() const {
-    return shown() ? confirmMessage(firstNames(), count(), model_->pendingSize().bytes, toTrash())
-                   : QString();
+    if (!shown()) return {};
+    QString text = confirmMessage(firstNames(), count(), model_->pendingSize().bytes, toTrash());
+    if (model_->pendingWithoutTrash()) text += QLatin1Char('\n') + noTrashNote();
+    return text;
 }
 
 bool DiskConfirmSheet::iCloud() const {

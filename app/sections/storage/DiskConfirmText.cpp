@@ -6,6 +6,7 @@
 #include "app/kit/text/ListText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskSizeText.h"
+#include "app/shell/model/RemovalFailureText.h"
 
 namespace lumora::app::storage {
 namespace {
@@ -51,6 +52,10 @@ QString confirmMessage(const QStringList& firstNames, qsizetype count, std::int6
 
 QString confirmButtonTitle(bool toTrash) {
     return toTrash ? Lumora::tr("В Корзину") : Lumora::tr("Удалить");
+}
+
+QString noTrashNote() {
+    return removalFailureText({{}, {}, engine::FailureKind::noTrash});
 }
 
 double iconRotation(int index, int count) {

@@ -14,6 +14,7 @@
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellTask.h"
 #include "engine/storage/DiskBrowser.h"
+#include "engine/storage/StoragePlaces.h"
 #include "platform/PathRules.h"
 
 namespace lumora::app {
@@ -31,6 +32,7 @@ struct DiskModel::ListingResult {
     std::shared_ptr<const std::vector<engine::DiskEntry>> entries;
     std::shared_ptr<const std::unordered_map<std::string_view, int>> index;
     std::optional<std::string> resolved;
+    bool noTrash = false;  // the user's own moves find no Trash for its items
     // A large folder's rows, composed right after the listing with the sort, the filter and the
     // sizes of when it started; they stand while those are still the same.
     std::optional<Prepared> prepared;
@@ -167,12 +169,14 @@ void DiskModel::askListing(const std::string& p) {
     const bool showsHidden = app_.diskShowsHidden();
     const bool asked = reads_.ask<ListingResult>(
         key,
-        [p, list = services_.list, resolve = services_.resolved, cache = cache_, sort = sort_,
-         showsHidden, prepared = base(showsHidden)]() mutable {
+        [p, list = services_.list, resolve = services_.resolved, noTrash = services_.noTrash,
+         homeTrash = engine::StoragePlaces::trash(app_.home(), dataHome()), cache = cache_,
+         sort = sort_, showsHidden, prepared = base(showsHidden)]() mutable {
             ListingResult result;
             try {
                 std::tie(result.entries, result.index) = distinct(list(p));
                 result.resolved = resolve(p);
+                result.noTrash = noTrash && result.resolved && noTrash(*result.resolved, homeTrash);
                 result.read = true;
                 if (result.entries->size() > inlineComposition) {
                     prepared.entries = result.entries;
@@ -212,6 +216,7 @@ void DiskModel::applyListing(const std::shared_ptr<Listing>& listing, ListingRes
     setLoading(false);
     setUnreadable(!result.read, result.notAnswering);
     resolvedFolder_ = result.read ? std::move(result.resolved) : std::nullopt;
+    noTrashHere_ = result.read && result.noTrash;
     if (result.read)
         setEntries(std::move(result.entries), std::move(result.index));
     else

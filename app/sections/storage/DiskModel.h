@@ -134,6 +134,9 @@ class DiskModel : public SectionModel {
         std::vector<std::string> holding;  // the folders that held what went
         std::vector<FailureCount> failures;
         std::set<std::string> forGood;  // what only a removal for good takes
+        // The same in the order of the removal's items, the table's when it was confirmed: the
+        // order its offer names them in, as the panel before it did.
+        std::vector<std::string> forGoodInOrder;
         // The folders it changed beside its items (a Trash that took them, the records' folder of
         // a Trash they left): their totals and those above them are no longer known.
         std::vector<std::string> changedBeside;
@@ -321,6 +324,9 @@ class DiskModel : public SectionModel {
     engine::RemovalMode deletionMode(const Selection& paths = {}) const;
     // The pending removal's, the same way.
     engine::RemovalMode pendingMode();
+    // Whether the pending removal is for good only because no Trash can be had for the items of
+    // the folder shown (as the move would find, known from its listing).
+    bool pendingWithoutTrash() const;
     void requestDeletion(const Selection& paths);
     // The table's selection, as the selection bar's button asks, by its tally. Asked while the
     // selection is still being made, or the routes of a large one worked out, the confirm comes
@@ -620,6 +626,8 @@ class DiskModel : public SectionModel {
         std::make_shared<const std::unordered_map<std::string_view, int>>();
     engine::DiskSizeCache cache_;
     std::optional<std::string> resolvedFolder_;
+    // The user's own moves find no Trash for the items of the folder shown, as its listing found.
+    bool noTrashHere_ = false;
     std::unordered_map<std::string, std::optional<engine::DiskRemoval>> routes_;
     // The routes of every entry of a large listing, by its place in `entries_`, learnt off the
     // GUI thread in one go; none until then.

@@ -141,9 +141,15 @@ void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
 }
 
 engine::RemovalMode DiskModel::modeFor(std::optional<engine::StorageZone> zone) const {
-    // What lies in a Trash already can only be deleted for good.
-    if (zone == engine::StorageZone::trash) return engine::RemovalMode::deletion;
+    // What lies in a Trash already can only be deleted for good, and so can what no Trash can
+    // take: said before, as the offer after a refused move would.
+    if (zone == engine::StorageZone::trash || noTrashHere_) return engine::RemovalMode::deletion;
     return app_.carriedOut(app_.otherRemoval());
+}
+
+bool DiskModel::pendingWithoutTrash() const {
+    return noTrashHere_ && !pendingForGood_ && pendingZone_ != engine::StorageZone::trash &&
+           app_.carriedOut(app_.otherRemoval()) == engine::RemovalMode::trash;
 }
 
 engine::RemovalMode DiskModel::deletionMode(const Selection& paths) const {

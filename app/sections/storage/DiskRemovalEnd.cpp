@@ -38,6 +38,31 @@ struct DiskModel::Settled {
     ForGoodOnly forGoodOnly;
 };
 
+namespace {
+
+// What only a removal for good takes, as the listing holds it, in the order of the removal's
+// items; any the removal did not name in order follow in the listing's.
+std::vector<engine::DiskEntry> offeredOf(const DiskModel::RemovalEnd& end,
+                                         const std::vector<engine::DiskEntry>& entries) {
+    std::unordered_map<std::string, const engine::DiskEntry*> listed;
+    for (const engine::DiskEntry& e : entries)
+        if (std::string p = path::plain(e.path); end.forGood.contains(p))
+            listed.emplace(std::move(p), &e);
+    std::vector<engine::DiskEntry> offered;
+    offered.reserve(listed.size());
+    for (const std::string& p : end.forGoodInOrder)
+        if (auto at = listed.find(p); at != listed.end()) {
+            offered.push_back(*at->second);
+            listed.erase(at);
+        }
+    if (!listed.empty())
+        for (const engine::DiskEntry& e : entries)
+            if (listed.contains(path::plain(e.path))) offered.push_back(e);
+    return offered;
+}
+
+}  // namespace
+
 DiskModel::RemovalEnd DiskModel::endOf(const engine::CleanReport& report,
                                        const std::vector<PreparedItem>& items,
                                        engine::RemovalMode mode) {
@@ -63,6 +88,10 @@ DiskModel::RemovalEnd DiskModel::endOf(const engine::CleanReport& report,
             end.partly = true;
         if (engine::onlyForGood(f.kind)) end.forGood.insert(path::plain(f.path));
     }
+    if (!end.forGood.empty())
+        for (const PreparedItem& item : items)
+            if (std::string p = path::plain(item.target.url); end.forGood.contains(p))
+                end.forGoodInOrder.push_back(std::move(p));
     // What went before the removal came to it freed nothing here: the totals holding it are no
     // longer known. Nor are those of an item that changed since it was listed.
     end.forgotten.insert(end.forgotten.end(), gone.begin(), gone.end());
@@ -156,9 +185,7 @@ DiskModel::Settled DiskModel::settledOf(const RemovalEnd& end, bool prunes,
         s.keptSelection = std::make_shared<const SelectedPaths>(std::move(kept));
         s.unselected = std::move(unselected);
     }
-    if (!end.forGood.empty())
-        for (const engine::DiskEntry& e : *entries)
-            if (end.forGood.contains(path::plain(e.path))) s.offered.push_back(e);
+    if (!end.forGood.empty()) s.offered = offeredOf(end, *entries);
     if (prunes && !end.pruned.empty()) {
         std::vector<engine::DiskEntry> kept;
         kept.reserve(entries->size());

@@ -1,10 +1,13 @@
 #include "app/sections/storage/DiskSection.h"
 
+#include <unistd.h>
+
 #include "app/sections/storage/MountWatcher.h"
 #include "app/sections/storage/UDisksEjector.h"
 #include "app/shell/model/AppModel.h"
 #include "engine/storage/DiskBrowser.h"
 #include "engine/storage/DiskMeasurementStream.h"
+#include "helper-protocol/AnchoredFiles.h"
 #include "platform/Deletability.h"
 
 namespace lumora::app {
@@ -31,6 +34,9 @@ DiskServices DiskServices::system() {
     s.resolved = [](const std::string& p) { return engine::DiskBrowser::resolvedOnItsMount(p); };
     s.isDirectory = [](const std::string& p) { return engine::DiskBrowser::isFolderOnItsMount(p); };
     s.removals = &engine::DiskBrowser::removals;
+    s.noTrash = [](const std::string& folder, const std::string& homeTrash) {
+        return helper_protocol::AnchoredFiles::noTrashKnown(folder, homeTrash, ::getuid());
+    };
     s.measure = [](std::vector<std::string> paths, int depth) -> std::shared_ptr<DiskMeasuring> {
         return std::make_shared<EngineMeasuring>(std::move(paths), depth);
     };

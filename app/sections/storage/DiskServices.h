@@ -75,6 +75,9 @@ struct DiskServices {
         const std::string& systemRoot, const std::optional<std::string>& resolvedParent,
         const std::vector<std::string>& protectedPaths)>
         removals;
+    // Blocking: whether the user's own moves can be known to find no Trash for the items of the
+    // folder (its real path), the home Trash being the one given; none: never known.
+    std::function<bool(const std::string& folder, const std::string& homeTrash)> noTrash;
     // Starts measuring the folders, recording subfolders `depth` levels down.
     std::function<std::shared_ptr<DiskMeasuring>(std::vector<std::string> paths, int depth)>
         measure;

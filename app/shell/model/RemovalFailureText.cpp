@@ -29,6 +29,8 @@ QString removalFailureText(const engine::CleanReport::Failure& failure) {
             return Lumora::tr("Помощник не ответил вовремя; удаление, возможно, ещё идёт");
         case Kind::changed:
             return Lumora::tr("Изменилось после составления списка");
+        case Kind::trashBusy:
+            return Lumora::tr("Корзина была занята или изменилась: попробуйте ещё раз");
         case Kind::noTrash:
             return Lumora::tr("Здесь нет Корзины: можно только удалить навсегда");
         case Kind::notReadable:

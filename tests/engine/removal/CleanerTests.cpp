@@ -27,6 +27,7 @@
 #include "engine/records/ScanState.h"
 #include "engine/storage/DiskBrowser.h"
 #include "engine/walk/FastWalker.h"
+#include "helper-protocol/TrashStaging.h"
 #include "platform/FileDescriptor.h"
 #include "platform/ItemIdentity.h"
 #include "platform/LockFile.h"
@@ -1458,6 +1459,37 @@ TEST(CleanReport, MergeAppendsAndCancelledSticks) {
     CleanReport empty;
     empty.merge(CleanReport());
     EXPECT_EQ(empty, CleanReport());
+}
+
+// The application's own move that the Trash refused because it was busy or changed meanwhile (its
+// staging folder removed, opened to others, or a file put at its name) is a failure of its own
+// kind, whatever errno lay behind it: the item is neither in use nor out of the user's rights.
+TEST(Cleaner, AMoveTheTrashWasBusyForIsAFailureOfItsOwnKind) {
+    struct Case {
+        const char* what;
+        void (*change)(int trash, const char* name);
+    } cases[] = {
+        {"removed",
+         [](int trash, const char* name) { (void)::unlinkat(trash, name, AT_REMOVEDIR); }},
+        {"opened to others",
+         [](int trash, const char* name) { (void)::fchmodat(trash, name, 0755, 0); }},
+        {"a file put at its name",
+         [](int trash, const char* name) {
+             (void)::unlinkat(trash, name, AT_REMOVEDIR);
+             (void)::close(::openat(trash, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        const std::string item = s.file("Documents/report.pdf", "pdf");
+        lumora::helper_protocol::TrashStaging::setAfterMaking(c.change);
+        const CleanReport report = s.clean(s.cleaner(RemovalMode::trash), {user(item, 3)});
+        lumora::helper_protocol::TrashStaging::setAfterMaking(nullptr);
+        ASSERT_EQ(report.failures.size(), 1u);
+        EXPECT_EQ(report.failures[0].kind, FailureKind::trashBusy) << report.failures[0].reason;
+        EXPECT_TRUE(s.exists(item));
+    }
 }
 
 TEST(FailureKind, EachErrnoWithAKindOfItsOwn) {

@@ -230,6 +230,9 @@ class DiskFixture : public ShellFixture {
             }
             return answers;
         };
+        s.noTrash = [this](const std::string& folder, const std::string&) {
+            return withoutTrash.contains(folder);
+        };
         s.measure = [this](std::vector<std::string> paths, int) {
             auto stream = std::make_shared<FakeMeasuring>(std::move(paths));
             std::lock_guard guard(streamsLock);
@@ -353,6 +356,8 @@ class DiskFixture : public ShellFixture {
     std::set<std::string> notDeletable;
     // Folders the user may move to the Trash but not empty: only for good, not the user's.
     std::set<std::string> notEmptiable;
+    // Folders for whose items no Trash can be had, as their listing finds.
+    std::set<std::string> withoutTrash;
     std::mutex rightsLock;
     std::vector<std::thread::id> rightsAskedOn;  // the thread of each question of rights
     // While held, questions of rights wait (a mount that stopped answering).

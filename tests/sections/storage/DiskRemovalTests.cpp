@@ -353,6 +353,59 @@ TEST_F(Removal, WhatOnlyARemovalForGoodCanTakeIsOfferedForThat) {
     }
 }
 
+// The offer for good names its items in the order the panel before it named them, the table's
+// (here by size: the measured folder before the file), not the order the folder was listed in.
+TEST_F(Removal, TheOfferForGoodNamesItsItemsInTheOrderThePanelBeforeItDid) {
+    measuredHome();
+    ASSERT_EQ(paths(model().rows()),
+              (std::vector<std::string>{"/home/u/w/d", "/home/u/w/f", "/home/u/w/u"}));
+    cleanScript = [](const std::vector<engine::CleanTarget>& targets) {
+        engine::CleanReport report;
+        for (const engine::CleanTarget& target : targets)
+            report.failures.push_back({target.url, "no Trash", engine::FailureKind::noTrash});
+        return report;
+    };
+    DiskConfirmSheet sheet;
+    sheet.setModel(&model());
+    model().setSelection({"/home/u/w/f", "/home/u/w/d"});
+    model().requestDeletion(model().tableSelection());
+    ASSERT_TRUE(model().confirming());
+    ASSERT_TRUE(sheet.message().startsWith("d, f — ")) << sheet.message().toStdString();
+    confirmAndAwait();
+    ASSERT_TRUE(model().confirming());
+    EXPECT_EQ(sheet.title(), "Удалить объекты навсегда: 2?");
+    EXPECT_TRUE(sheet.message().startsWith("d, f — ")) << sheet.message().toStdString();
+}
+
+// Where no Trash can be had for a folder's items (a disk mounted in the home whose top the user
+// may not write), its listing knows it, and the first panel says so as the offer after a refused
+// move would: the removal is for good from the start, in the same words.
+TEST_F(Removal, WhereNoTrashCanBeHadTheFirstPanelSaysSo) {
+    withoutTrash.insert("/home/u/w");
+    measuredHome();
+    DiskScreen screen;
+    screen.setModel(&model());
+    DiskConfirmSheet sheet;
+    sheet.setModel(&model());
+    model().setSelection({"/home/u/w/f"});
+    EXPECT_EQ(screen.removeTitle(), "Удалить");
+    model().requestDeletion(model().tableSelection());
+    ASSERT_TRUE(model().confirming());
+    EXPECT_EQ(sheet.title(), "Удалить «f» навсегда?");
+    EXPECT_TRUE(
+        sheet.message().endsWith(" будет удалено без возможности восстановления.\n"
+                                 "Здесь нет Корзины: можно только удалить навсегда"))
+        << sheet.message().toStdString();
+    EXPECT_EQ(sheet.confirmTitle(), "Удалить");
+    confirmAndAwait();
+    EXPECT_EQ(cleanModes, std::vector<engine::RemovalMode>{engine::RemovalMode::deletion});
+    // Elsewhere the Trash is promised as before.
+    model().open("/home/u");
+    settle();
+    model().setSelection({"/home/u/w"});
+    EXPECT_EQ(screen.removeTitle(), "В Корзину");
+}
+
 TEST_F(Removal, WhatLiesInTheTrashIsDeletedForGood) {
     const std::string files = "/home/u/.local/share/Trash/files";
     tree[files] = {diskEntry(files + "/old", Kind::file, 2000, 0)};

@@ -404,6 +404,8 @@ TEST_F(XPCExecutorTest, EachKindTheHelperAnswersReadsInTheInterfaceLanguage) {
         {Kind::protectedPath, "Защищено от удаления", "Vor dem Löschen geschützt"},
         {Kind::notAllowed, "Нет разрешения администратора",
          "Keine Freigabe durch den Administrator"},
+        {Kind::trashBusy, "Корзина была занята или изменилась: попробуйте ещё раз",
+         "Der Papierkorb war belegt oder hat sich inzwischen geändert: versuchen Sie es erneut"},
         {Kind::noTrash, "Здесь нет Корзины: можно только удалить навсегда",
          "Hier gibt es keinen Papierkorb: nur endgültiges Löschen ist möglich"},
         {Kind::notReadable, "Вам недоступно для чтения: можно только удалить навсегда",

@@ -24,6 +24,7 @@ TEST(RemovalFailureText, EachKindInWordsOfItsOwn) {
         {FailureKind::notAllowed, "Нет разрешения администратора"},
         {FailureKind::unanswered, "Помощник не ответил вовремя; удаление, возможно, ещё идёт"},
         {FailureKind::changed, "Изменилось после составления списка"},
+        {FailureKind::trashBusy, "Корзина была занята или изменилась: попробуйте ещё раз"},
         {FailureKind::noTrash, "Здесь нет Корзины: можно только удалить навсегда"},
         {FailureKind::notReadable, "Вам недоступно для чтения: можно только удалить навсегда"},
         // A failed system call's own words never show: they are the system's language.
