@@ -11,6 +11,8 @@
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariantAnimation>
@@ -47,7 +49,7 @@ constexpr int frameMs = 16;
 // that Qt never falls back to the wall clock between motions.
 class FrameClock : public QAnimationDriver {
   public:
-    explicit FrameClock(QQuickWindow* window) : window_(window) {
+    FrameClock() {
         install();
         keepRunning_.setStartValue(0);
         keepRunning_.setEndValue(1);
@@ -69,7 +71,7 @@ class FrameClock : public QAnimationDriver {
     struct Frame {
         double total = 0, animations = 0, render = 0, queued = 0, cpu = 0;
     };
-    // One frame: the animations moved on, the window rendered, the frame's queued work run.
+    // One frame: the animations moved on, every window rendered, the frame's queued work run.
     Frame frame() {
         Frame frame;
         const double cpuStart = threadCpuMs();
@@ -77,8 +79,11 @@ class FrameClock : public QAnimationDriver {
         elapsed_ += frameMs;
         advanceAnimation();
         frame.animations = bench::milliseconds(start);
-        QEvent update(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(window_, &update);
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (!qobject_cast<QQuickWindow*>(window) || !window->isVisible()) continue;
+            QEvent update(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window, &update);
+        }
         frame.render = bench::milliseconds(start) - frame.animations;
         QCoreApplication::processEvents();
         frame.total = bench::milliseconds(start);
@@ -102,7 +107,6 @@ class FrameClock : public QAnimationDriver {
         return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
     }
 
-    QQuickWindow* window_;
     qint64 elapsed_ = 0;
     QVariantAnimation keepRunning_;
 };
@@ -155,7 +159,7 @@ int run(int argc, char** argv, const std::string& sample) {
     std::unique_ptr<LumoraApp> app = bench::startApplication(sample);
     if (!app || !app->show()) return 1;
     QQuickWindow* window = app->window();
-    FrameClock clock(window);
+    FrameClock clock;
     const int motionFrames = lumora::app::Theme::springMs() / frameMs + 4;
     // Between motions the window comes to rest: what the last one started has played and the
     // water sleeps (at most a minute), so that a motion's frames hold only its own work.
@@ -176,12 +180,6 @@ int run(int argc, char** argv, const std::string& sample) {
     }
     rest();
     measure(
-        clock, "action bar springing", [junk] { junk->toggleAll(); }, motionFrames);
-    rest();
-    measure(
-        clock, "action bar springing", [junk] { junk->toggleAll(); }, motionFrames);
-    rest();
-    measure(
         clock, "confirm card rising", [junk] { junk->requestClean(); }, motionFrames);
     if (!itemNamed(window->contentItem(), QStringLiteral("confirm.ok")))
         std::fprintf(stderr, "(no confirm card showed)\n");
@@ -196,6 +194,44 @@ int run(int argc, char** argv, const std::string& sample) {
         lumora::app::Theme::bounceMs() / frameMs + 4);
     if (!itemNamed(window->contentItem(), QStringLiteral("toast")))
         std::fprintf(stderr, "(no toast showed)\n");
+    rest();
+
+    // The action bar as the storage browser shows it, in a window of its own over the theme's
+    // background: its button's title and the total change, and its width springs.
+    QQmlComponent barWindow(qmlEngine(window->contentItem()));
+    barWindow.setData(R"(
+        import QtQuick
+        import Lumora.Ui
+        Window {
+            id: shown
+            width: 900; height: 240; visible: true; color: Theme.base
+            property string title: "В Корзину"
+            property string sum: "12 КБ"
+            ActionBar {
+                anchors.centerIn: parent
+                caption: "Выбрано: 3"
+                objectName: "bench.bar"
+                total: shown.sum
+                buttonTitle: shown.title
+            }
+        })",
+                      QUrl(QStringLiteral("qrc:/bench/ActionBarWindow.qml")));
+    std::unique_ptr<QObject> bar(barWindow.create());
+    if (!bar) {
+        std::fprintf(stderr, "%s\n", qPrintable(barWindow.errorString()));
+        return 1;
+    }
+    rest();
+    const auto spring = [&](const char* title, const char* sum) {
+        return [&bar, title, sum] {
+            bar->setProperty("title", QString::fromUtf8(title));
+            bar->setProperty("sum", QString::fromUtf8(sum));
+        };
+    };
+    measure(clock, "action bar springing", spring("Удалить навсегда", "1,24 ГБ"), motionFrames);
+    rest();
+    measure(clock, "action bar springing", spring("В Корзину", "12 КБ"), motionFrames);
+    bar.reset();
     rest();
 
     // The large files scan: its progress screen animates until the scan ends.

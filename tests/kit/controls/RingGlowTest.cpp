@@ -1,6 +1,6 @@
 // The progress ring's kept glow: at every trim it looks like the stroke blurred afresh (short
 // arcs, arcs past half, nearly closed and whole), and an arc growing from frame to frame blurs
-// nothing once the ring's look is kept.
+// nothing once the ring's look is kept, in the ring item as it paints too.
 #include "app/kit/controls/Blur.h"
 #include "app/kit/controls/RingGlow.h"
 #include "app/kit/controls/RingStroke.h"
@@ -73,6 +73,29 @@ TEST(RingGlow, AGrowingArcBlursNothingOnceKept) {
     const std::uint64_t blurred = blursRun();
     for (double trim = 0.3; trim < 0.9; trim += 0.013) keptGlow(glow, trim);
     EXPECT_EQ(blursRun(), blurred);
+}
+
+TEST(RingStroke, PaintsAGrowingGlowingArcWithoutBlurringAgain) {
+    RingStroke ring;
+    ring.setSize(item.size());
+    ring.setInset(20);
+    ring.setLineWidth(4);
+    ring.setRoundCaps(true);
+    ring.setGlowColor(glowColor);
+    ring.setGlowRadius(glowRadius);
+    const auto paintAt = [&](double trim) {
+        ring.setTrimEnd(trim);
+        QImage image = blank();
+        QPainter painter(&image);
+        ring.paint(&painter);
+        return image;
+    };
+    paintAt(0.3);
+    const std::uint64_t blurred = blursRun();
+    for (double trim = 0.31; trim < 0.9; trim += 0.017) paintAt(trim);
+    EXPECT_EQ(blursRun(), blurred);
+    // The glow is there: beside the stroke, outside the ring, at three o'clock.
+    EXPECT_GT(qAlpha(paintAt(0.5).pixel(265, 140)), 0);
 }
 
 }  // namespace
