@@ -12,6 +12,8 @@
 //   Delete pressed right after selecting all, until the confirm comes
 //   every entry selected, then a click on a row, an arrow key, and a refresh that keeps the
 //   selection, each until the bar reads the selection it leaves
+//   every entry selected, a refresh with no change while frames are painted every 16 ms, until its
+//   sizes are measured and a second after: the longest frame
 //   every entry selected, then a right-click on a selected row with the menu's "Показать в папке"
 //   and "Удалить" chosen, and Enter, each until the file manager or the confirm is asked
 //   a refresh after ten entries were deleted and one created from outside, with every entry
@@ -27,10 +29,15 @@
 // result, a timer's resume, a call of the model); a stretch over 16 ms would drop a frame.
 //
 //   DiskModelBench [entries] [treeFiles]      (100000 and 500000 by default)
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QElapsedTimer>
+#include <QRect>
+#include <QRegion>
 #include <QThread>
+#include <QVariant>
+#include <QVariantList>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -190,6 +197,37 @@ bool resetPeakMemory() {
     refs << "5";
     refs.flush();
     return refs.good();
+}
+
+// What a frame of the window asks of the allocator on the GUI thread, whatever it shows: the path
+// bar's list of crumbs, the region the software renderer repaints, and one buffer of a
+// rasterised piece, each let go of at the frame's end.
+void paintFrame(int frame) {
+    QVariantList crumbs;
+    for (int i = 0; i < 6; ++i)
+        crumbs.append(
+            QVariant::fromValue(QStringLiteral("crumb %1 of frame %2").arg(i).arg(frame)));
+    QRegion dirty;
+    for (int i = 0; i < 24; ++i) dirty += QRect(i * 13, (frame + i * 7) % 400, 40 + i, 18);
+    QByteArray piece(96 * 1024, char(frame));
+    if (crumbs.size() + dirty.rectCount() + piece.size() == 0) std::abort();
+}
+
+// Runs the event loop as the window does, painting a frame every 16 ms, until `done`; each frame
+// is timed into `frames`. False after 120 s.
+bool runFramesUntil(const std::function<bool()>& done, Stretches& frames, int& painted) {
+    auto start = Clock::now(), lastFrame = start;
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (msSince(lastFrame) >= 16) {
+            lastFrame = Clock::now();
+            paintFrame(painted++);
+            frames.record(msSince(lastFrame), "a frame");
+        }
+        if (msSince(start) > 120'000) return false;
+        QThread::usleep(200);
+    }
+    return true;
 }
 
 // The scratch folder, removed on every way out (a failed file included).
@@ -514,6 +552,39 @@ int main(int argc, char** argv) {
             "%s of %d entries: the bar %.1f ms; longest GUI-thread stretch %.2f ms (%s)   target "
             "50 ms\n",
             change.name, entries, msSince(start), stretches.longest, stretches.what.c_str());
+    }
+    // 7b. The frames the window paints after such a refresh, until its sizes are measured and a
+    // second more: the small blocks the refresh lets go of on pooled threads must not be merged
+    // inside a frame's own allocations.
+    {
+        screen.selectAll();
+        ok &= runUntil([&] {
+            return model.selectionCount() == everything && screen.removeEnabled() &&
+                   !model.selecting() && !model.measuring();
+        });
+        stretches = {};
+        Stretches frames;
+        int painted = 0;
+        start = Clock::now();
+        stretches.time("refresh()", [&] {
+            screen.press("disk.refresh");
+            readBar();
+        });
+        auto settled = [&] {
+            return !model.loading() && !model.measuring() && model.compositionsOut() == 0 &&
+                   model.selectionCount() == everything && screen.removeEnabled();
+        };
+        const bool settledInTime = runFramesUntil(settled, frames, painted);
+        const double settledAfter = msSince(start);
+        const auto quiet = Clock::now();
+        ok &=
+            settledInTime && runFramesUntil([&] { return msSince(quiet) > 1000; }, frames, painted);
+        std::printf(
+            "frames after a refresh of %d entries, every entry selected (%d painted, settled "
+            "%.1f ms after): longest frame %.2f ms   target 50 ms; longest GUI-thread stretch "
+            "%.2f ms (%s)   target 50 ms\n",
+            entries, painted, settledAfter, frames.longest, stretches.longest,
+            stretches.what.c_str());
     }
     // 8. A right-click on a selected row after select all, as the window makes it: the menu's
     // choices, then "Показать в папке" until the file manager is asked for the items, then the
