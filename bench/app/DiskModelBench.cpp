@@ -64,6 +64,7 @@
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/VolumeReader.h"
 #include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/runtime/HeapPolicy.h"
 #include "app/shell/runtime/ShellSound.h"
 #include "app/shell/runtime/SystemClock.h"
 #include "engine/rules/Database.h"
@@ -240,6 +241,7 @@ void removeScratch() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    settleHeapPolicy();  // as the program does before any thread
     QCoreApplication application(argc, argv);
     const int entries = argc > 1 ? std::atoi(argv[1]) : 100'000;
     const long treeFiles = argc > 2 ? std::atol(argv[2]) : 500'000;
