@@ -4,9 +4,9 @@
 
 namespace lumora::app {
 
-bool settleHeapPolicy() {
+void settleHeapPolicy() {
     // No fast bins: what a pooled thread frees is merged there, never later on the GUI thread.
-    return ::mallopt(M_MXFAST, 0) == 1;
+    ::mallopt(M_MXFAST, 0);
 }
 
 }  // namespace lumora::app

@@ -12,7 +12,7 @@
 namespace lumora::app {
 
 // Sets the allocator up; called once at the start of the program, before any thread is made.
-// False when the allocator refused a setting (another allocator, e.g. under a sanitizer).
-bool settleHeapPolicy();
+// Another allocator (a sanitizer's) ignores it.
+void settleHeapPolicy();
 
 }  // namespace lumora::app
