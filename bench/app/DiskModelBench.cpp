@@ -12,8 +12,8 @@
 //   Delete pressed right after selecting all, until the confirm comes
 //   every entry selected, then a click on a row, an arrow key, and a refresh that keeps the
 //   selection, each until the bar reads the selection it leaves
-//   every entry selected, a refresh with no change while frames are painted every 16 ms, until its
-//   sizes are measured and a second after: the longest frame
+//   every entry selected, three refreshes with no change while frames are painted every 16 ms,
+//   each until its sizes are measured and a second after: the longest frame
 //   every entry selected, then a right-click on a selected row with the menu's "Показать в папке"
 //   and "Удалить" chosen, and Enter, each until the file manager or the confirm is asked
 //   a refresh after ten entries were deleted and one created from outside, with every entry
@@ -41,6 +41,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -214,16 +215,27 @@ void paintFrame(int frame) {
     if (crumbs.size() + dirty.rectCount() + piece.size() == 0) std::abort();
 }
 
+// The GUI thread's own processor time in ms: a frame that took long on the clock but not here
+// waited for a processor (a loaded machine), not on its own work.
+double threadCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // Runs the event loop as the window does, painting a frame every 16 ms, until `done`; each frame
-// is timed into `frames`. False after 120 s.
-bool runFramesUntil(const std::function<bool()>& done, Stretches& frames, int& painted) {
+// is timed into `frames`, on the clock and in the thread's own processor time. False after 120 s.
+bool runFramesUntil(const std::function<bool()>& done, Stretches& frames, Stretches& framesCpu,
+                    int& painted) {
     auto start = Clock::now(), lastFrame = start;
     while (!done()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (msSince(lastFrame) >= 16) {
             lastFrame = Clock::now();
+            const double cpu = threadCpuMs();
             paintFrame(painted++);
             frames.record(msSince(lastFrame), "a frame");
+            framesCpu.record(threadCpuMs() - cpu, "a frame");
         }
         if (msSince(start) > 120'000) return false;
         QThread::usleep(200);
@@ -556,8 +568,9 @@ int main(int argc, char** argv) {
             change.name, entries, msSince(start), stretches.longest, stretches.what.c_str());
     }
     // 7b. The frames the window paints after such a refresh, until its sizes are measured and a
-    // second more: the small blocks the refresh lets go of on pooled threads must not be merged
-    // inside a frame's own allocations.
+    // second more, three times over: the small blocks a refresh lets go of on pooled threads must
+    // not be merged inside a frame's own allocations. Where they lie after one refresh varies, so
+    // one refresh alone may not meet them.
     {
         screen.selectAll();
         ok &= runUntil([&] {
@@ -565,27 +578,30 @@ int main(int argc, char** argv) {
                    !model.selecting() && !model.measuring();
         });
         stretches = {};
-        Stretches frames;
+        Stretches frames, framesCpu;
         int painted = 0;
-        start = Clock::now();
-        stretches.time("refresh()", [&] {
-            screen.press("disk.refresh");
-            readBar();
-        });
+        double settledAfter = 0;
         auto settled = [&] {
             return !model.loading() && !model.measuring() && model.compositionsOut() == 0 &&
                    model.selectionCount() == everything && screen.removeEnabled();
         };
-        const bool settledInTime = runFramesUntil(settled, frames, painted);
-        const double settledAfter = msSince(start);
-        const auto quiet = Clock::now();
-        ok &=
-            settledInTime && runFramesUntil([&] { return msSince(quiet) > 1000; }, frames, painted);
+        for (int refresh = 0; refresh < 3; ++refresh) {
+            start = Clock::now();
+            stretches.time("refresh()", [&] {
+                screen.press("disk.refresh");
+                readBar();
+            });
+            ok &= runFramesUntil(settled, frames, framesCpu, painted);
+            settledAfter = std::max(settledAfter, msSince(start));
+            const auto quiet = Clock::now();
+            ok &= runFramesUntil([&] { return msSince(quiet) > 1000; }, frames, framesCpu, painted);
+        }
         std::printf(
-            "frames after a refresh of %d entries, every entry selected (%d painted, settled "
-            "%.1f ms after): longest frame %.2f ms   target 50 ms; longest GUI-thread stretch "
-            "%.2f ms (%s)   target 50 ms\n",
-            entries, painted, settledAfter, frames.longest, stretches.longest,
+            "frames after a refresh of %d entries, every entry selected, three times (%d painted, "
+            "settled at most %.1f ms after): longest frame %.2f ms   target 50 ms (its own "
+            "processor "
+            "time at most %.2f ms); longest GUI-thread stretch %.2f ms (%s)   target 50 ms\n",
+            entries, painted, settledAfter, frames.longest, framesCpu.longest, stretches.longest,
             stretches.what.c_str());
     }
     // 8. A right-click on a selected row after select all, as the window makes it: the menu's
