@@ -599,8 +599,8 @@ int main(int argc, char** argv) {
         std::printf(
             "frames after a refresh of %d entries, every entry selected, three times (%d painted, "
             "settled at most %.1f ms after): longest frame %.2f ms   target 50 ms (its own "
-            "processor "
-            "time at most %.2f ms); longest GUI-thread stretch %.2f ms (%s)   target 50 ms\n",
+            "processor time at most %.2f ms   target 16 ms); longest GUI-thread stretch %.2f ms "
+            "(%s)   target 50 ms\n",
             entries, painted, settledAfter, frames.longest, framesCpu.longest, stretches.longest,
             stretches.what.c_str());
     }
