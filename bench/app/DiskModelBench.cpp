@@ -12,6 +12,8 @@
 //   Delete pressed right after selecting all, until the confirm comes
 //   every entry selected, then a click on a row, an arrow key, and a refresh that keeps the
 //   selection, each until the bar reads the selection it leaves
+//   every entry selected, three refreshes with no change while frames are painted every 16 ms,
+//   each until its sizes are measured and a second after: the longest frame
 //   every entry selected, then a right-click on a selected row with the menu's "Показать в папке"
 //   and "Удалить" chosen, and Enter, each until the file manager or the confirm is asked
 //   a refresh after ten entries were deleted and one created from outside, with every entry
@@ -27,13 +29,19 @@
 // result, a timer's resume, a call of the model); a stretch over 16 ms would drop a frame.
 //
 //   DiskModelBench [entries] [treeFiles]      (100000 and 500000 by default)
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QElapsedTimer>
+#include <QRect>
+#include <QRegion>
 #include <QThread>
+#include <QVariant>
+#include <QVariantList>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,6 +65,7 @@
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/VolumeReader.h"
 #include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/runtime/HeapPolicy.h"
 #include "app/shell/runtime/ShellSound.h"
 #include "app/shell/runtime/SystemClock.h"
 #include "engine/rules/Database.h"
@@ -192,6 +201,48 @@ bool resetPeakMemory() {
     return refs.good();
 }
 
+// What a frame of the window asks of the allocator on the GUI thread, whatever it shows: the path
+// bar's list of crumbs, the region the software renderer repaints, and one buffer of a
+// rasterised piece, each let go of at the frame's end.
+void paintFrame(int frame) {
+    QVariantList crumbs;
+    for (int i = 0; i < 6; ++i)
+        crumbs.append(
+            QVariant::fromValue(QStringLiteral("crumb %1 of frame %2").arg(i).arg(frame)));
+    QRegion dirty;
+    for (int i = 0; i < 24; ++i) dirty += QRect(i * 13, (frame + i * 7) % 400, 40 + i, 18);
+    QByteArray piece(96 * 1024, char(frame));
+    if (crumbs.size() + dirty.rectCount() + piece.size() == 0) std::abort();
+}
+
+// The GUI thread's own processor time in ms: a frame that took long on the clock but not here
+// waited for a processor (a loaded machine), not on its own work.
+double threadCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Runs the event loop as the window does, painting a frame every 16 ms, until `done`; each frame
+// is timed into `frames`, on the clock and in the thread's own processor time. False after 120 s.
+bool runFramesUntil(const std::function<bool()>& done, Stretches& frames, Stretches& framesCpu,
+                    int& painted) {
+    auto start = Clock::now(), lastFrame = start;
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (msSince(lastFrame) >= 16) {
+            lastFrame = Clock::now();
+            const double cpu = threadCpuMs();
+            paintFrame(painted++);
+            frames.record(msSince(lastFrame), "a frame");
+            framesCpu.record(threadCpuMs() - cpu, "a frame");
+        }
+        if (msSince(start) > 120'000) return false;
+        QThread::usleep(200);
+    }
+    return true;
+}
+
 // The scratch folder, removed on every way out (a failed file included).
 std::string scratchFolder;
 
@@ -202,6 +253,7 @@ void removeScratch() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    settleHeapPolicy();  // as the program does before any thread
     QCoreApplication application(argc, argv);
     const int entries = argc > 1 ? std::atoi(argv[1]) : 100'000;
     const long treeFiles = argc > 2 ? std::atol(argv[2]) : 500'000;
@@ -514,6 +566,43 @@ int main(int argc, char** argv) {
             "%s of %d entries: the bar %.1f ms; longest GUI-thread stretch %.2f ms (%s)   target "
             "50 ms\n",
             change.name, entries, msSince(start), stretches.longest, stretches.what.c_str());
+    }
+    // 7b. The frames the window paints after such a refresh, until its sizes are measured and a
+    // second more, three times over: the small blocks a refresh lets go of on pooled threads must
+    // not be merged inside a frame's own allocations. Where they lie after one refresh varies, so
+    // one refresh alone may not meet them.
+    {
+        screen.selectAll();
+        ok &= runUntil([&] {
+            return model.selectionCount() == everything && screen.removeEnabled() &&
+                   !model.selecting() && !model.measuring();
+        });
+        stretches = {};
+        Stretches frames, framesCpu;
+        int painted = 0;
+        double settledAfter = 0;
+        auto settled = [&] {
+            return !model.loading() && !model.measuring() && model.compositionsOut() == 0 &&
+                   model.selectionCount() == everything && screen.removeEnabled();
+        };
+        for (int refresh = 0; refresh < 3; ++refresh) {
+            start = Clock::now();
+            stretches.time("refresh()", [&] {
+                screen.press("disk.refresh");
+                readBar();
+            });
+            ok &= runFramesUntil(settled, frames, framesCpu, painted);
+            settledAfter = std::max(settledAfter, msSince(start));
+            const auto quiet = Clock::now();
+            ok &= runFramesUntil([&] { return msSince(quiet) > 1000; }, frames, framesCpu, painted);
+        }
+        std::printf(
+            "frames after a refresh of %d entries, every entry selected, three times (%d painted, "
+            "settled at most %.1f ms after): longest frame %.2f ms   target 50 ms (its own "
+            "processor time at most %.2f ms   target 16 ms); longest GUI-thread stretch %.2f ms "
+            "(%s)   target 50 ms\n",
+            entries, painted, settledAfter, frames.longest, framesCpu.longest, stretches.longest,
+            stretches.what.c_str());
     }
     // 8. A right-click on a selected row after select all, as the window makes it: the menu's
     // choices, then "Показать в папке" until the file manager is asked for the items, then the

@@ -26,6 +26,7 @@
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/LaunchLanguage.h"
 #include "app/shell/model/ShellEnvironment.h"
+#include "app/shell/runtime/HeapPolicy.h"
 #include "app/shell/runtime/PlayerSound.h"
 #include "app/shell/settings/JsonSettingsStore.h"
 #include "app/shell/window/Alert.h"
@@ -192,6 +193,7 @@ Alert* LumoraApp::showAlert(QString message, QString informativeText, QStringLis
 }
 
 void LumoraApp::prepareProcess() {
+    settleHeapPolicy();
     // The offscreen platform has no GPU: Qt Quick draws in software there.
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
