@@ -13,7 +13,7 @@ void LargeFilesConfirmSheet::setModel(LargeFilesModel* model) {
         for (void (LargeFilesModel::*signal)() :
              {&LargeFilesModel::filesChanged, &LargeFilesModel::selectionChanged,
               &LargeFilesModel::deleteImmediatelyChanged, &LargeFilesModel::deletingChanged,
-              &LargeFilesModel::confirmingChanged})
+              &LargeFilesModel::confirmingChanged, &LargeFilesModel::withoutTrashChanged})
             connect(model_, signal, this, &LargeFilesConfirmSheet::changed);
     }
     emit modelChanged();
@@ -40,7 +40,9 @@ QString LargeFilesConfirmSheet::body() const {
     if (!model_) return {};
     const qsizetype offered = static_cast<qsizetype>(model_->offeredForGood().size());
     if (offered > 0) return largefiles::offerBody(offeredNames(), offered, model_->offeredBytes());
-    return largefiles::confirmBody(model_->checkedBytes(), model_->removesForGood());
+    QString text = largefiles::confirmBody(model_->checkedBytes(), model_->removesForGood());
+    if (model_->pendingWithoutTrash()) text += QLatin1Char('\n') + largefiles::noTrashNote();
+    return text;
 }
 
 QString LargeFilesConfirmSheet::helperWarning() const {

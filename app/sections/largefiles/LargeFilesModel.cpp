@@ -116,7 +116,12 @@ void LargeFilesModel::setDeleting(bool on, int pendingPrivileged) {
 void LargeFilesModel::setConfirming(bool on) {
     if (on == confirming_) return;
     confirming_ = on;
-    // The offer ends with its panel, however it closes.
+    // The offer ends with its panel, however it closes, and so does a removal for good for want
+    // of a Trash, with any answer still to come about it.
+    if (!on) {
+        withoutTrash_ = false;
+        ++trashAsks_;
+    }
     if (!on && !offeredForGood_->empty()) {
         listWork_.letGo(std::exchange(offeredForGood_,
                                       std::make_shared<const std::vector<engine::LargeFile>>()));

@@ -23,8 +23,8 @@
 // and keeps it for the run. A picked folder may lie on a network mount that stops answering:
 // whether it is still there and its capacity when picked are asked on threads of their own
 // (`DetachedReads`), one question per folder out at a time, the user's rights on the ticked files
-// one question per mount (`RightsQuestions`), and the places and the panel follow the answers. GUI
-// thread only.
+// one question per mount (`RightsQuestions`), as is whether no Trash can be had for them, and the
+// places and the panel follow the answers. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -82,6 +82,9 @@ struct LargeFilesServices {
     std::function<bool(const std::string&, engine::RemovalMode)> notDeletableByUser;
     // The mount point a folder's path lies on; asks no file system. None: one mount for all.
     RightsQuestions::MountOf mountOf;
+    // Blocking: whether the user's own moves can be known to find no Trash for the items of the
+    // folder, the home Trash being the one given; none: never known.
+    std::function<bool(const std::string& folder, const std::string& homeTrash)> noTrash;
     // Blocking: the cleaner's run over the targets; none runs the cleaner itself.
     std::function<engine::CleanReport(const engine::Cleaner& cleaner,
                                       const std::vector<engine::CleanTarget>& targets)>
@@ -153,6 +156,10 @@ class LargeFilesModel : public SectionModel {
     // the removal's request (a mount may stop answering), empty until the answer comes. A file
     // the removal starts without an answer for is judged in the removal's own run.
     const std::vector<std::string>& pendingHelperPaths() const { return pendingHelperPaths_; }
+    // Whether the panel's removal is for good only because no Trash can be had for any of its
+    // files, as the user's own move would find: asked of their mounts off the GUI thread at the
+    // removal's request, false until every mount answered so.
+    bool pendingWithoutTrash() const;
     const std::map<Filter, std::int64_t>& filterSizes() const { return filterSizes_; }
     const std::vector<engine::LargeFile>& shown() const { return *shown_; }
     // The same list, shared: a new list is a new one.
@@ -227,6 +234,7 @@ class LargeFilesModel : public SectionModel {
     void deletingChanged();  // deleting, pendingPrivileged, pendingHelperPaths
     void confirmingChanged();
     void deleteImmediatelyChanged();
+    void withoutTrashChanged();  // pendingWithoutTrash, and so removesForGood
 
   private:
     struct Task;
@@ -278,6 +286,9 @@ class LargeFilesModel : public SectionModel {
     // way a removal does now, one question per mount out at a time; each answer adds to the
     // pending helper paths unless a later request or a removal came first.
     void judgeRights(std::shared_ptr<const largefiles::FolderIds> byFolder);
+    // Asks off the GUI thread, one question per mount, whether the user's own moves would find no
+    // Trash for any of the files; when every mount says so, the panel's removal is for good.
+    void askTrash(std::shared_ptr<const largefiles::FolderIds> byFolder);
     // A folder's answer taken: its helper paths among those still awaited join `paths`.
     void takeRights(const RightsQuestions::Judged& answer, std::vector<std::string>& paths);
     // The rights awaited and judged start again, the old let go off the GUI thread.
@@ -360,6 +371,11 @@ class LargeFilesModel : public SectionModel {
         judgedRights_;
     largefiles::FolderIds awaitedRights_;
     engine::RemovalMode rightsMode_ = engine::RemovalMode::trash;  // the way they were judged for
+    // How many folders of the panel's files have not yet had their mount say it holds no Trash
+    // for them (each answers once per ask), the ask, and whether every one said so.
+    std::size_t trashAwaited_ = 0;
+    std::uint64_t trashAsks_ = 0;
+    bool withoutTrash_ = false;
     largefiles::FileList offeredForGood_ = std::make_shared<const std::vector<engine::LargeFile>>();
     std::int64_t offeredBytes_ = 0;
     std::map<Filter, std::int64_t> filterSizes_;

@@ -15,6 +15,8 @@
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/Dispatcher.h"
+#include "engine/removal/Cleaner.h"
+#include "engine/storage/StoragePlaces.h"
 #include "platform/PathRules.h"
 
 namespace lumora::app {
@@ -97,7 +99,9 @@ void LargeFilesModel::confirmGathered(largefiles::Gathered& gathered) {
     setDeleting(false, privilegedCount());
     // Without a panel the removal's run judges the rights itself.
     if (!app_.confirmBeforeDelete()) return startRemoval();
-    judgeRights(std::make_shared<const largefiles::FolderIds>(std::move(gathered.byFolder)));
+    auto byFolder = std::make_shared<const largefiles::FolderIds>(std::move(gathered.byFolder));
+    askTrash(byFolder);
+    judgeRights(std::move(byFolder));
     play(SoundCue::notice);
     setConfirming(true);
 }
@@ -131,6 +135,50 @@ void LargeFilesModel::judgeRights(std::shared_ptr<const largefiles::FolderIds> b
         });
 }
 
+void LargeFilesModel::askTrash(std::shared_ptr<const largefiles::FolderIds> byFolder) {
+    const std::uint64_t ask = ++trashAsks_;
+    withoutTrash_ = false;
+    trashAwaited_ = 0;
+    if (!services_.noTrash || removesForGood()) return;
+    trashAwaited_ = byFolder->size();
+    // Each mount's question calls a copy of its own: the first folder asked speaks for the mount,
+    // since a move finds its Trash at the top of the file system.
+    auto judge = [noTrash = services_.noTrash,
+                  homeTrash =
+                      engine::StoragePlaces::trash(app_.home(), engine::dataHomeFromEnvironment()),
+                  known = std::optional<bool>()](const std::string& id) mutable {
+        if (!known) known = noTrash(platform::path::parent(id), homeTrash);
+        return *known;
+    };
+    rightsQuestions_.ask(
+        "no trash", byFolder, std::move(judge),
+        [this, ask, byFolder](const std::vector<RightsQuestions::Judged>& folders) {
+            if (ask != trashAsks_ || !confirming_ || deleting_) return;
+            for (const RightsQuestions::Judged& folder : folders) {
+                // A Trash for some of the files: the panel promises it as before, whatever the
+                // other mounts answer.
+                if (folder.notDeletable.empty()) {
+                    ++trashAsks_;
+                    return;
+                }
+                --trashAwaited_;
+            }
+            if (trashAwaited_ > 0) return;
+            withoutTrash_ = true;
+            // Now for good: the rights judged for the Trash say nothing of that way.
+            forgetRights();
+            setPendingHelperPaths({});
+            judgeRights(byFolder);
+            setDeleting(false, privilegedCount());
+            emit withoutTrashChanged();
+        });
+}
+
+bool LargeFilesModel::pendingWithoutTrash() const {
+    return withoutTrash_ && !deleteImmediately_ && offeredForGood_->empty() &&
+           app_.carriedOut(engine::RemovalMode::trash) == engine::RemovalMode::trash;
+}
+
 void LargeFilesModel::takeRights(const RightsQuestions::Judged& answer,
                                  std::vector<std::string>& paths) {
     auto awaited = awaitedRights_.find(answer.folder);
@@ -162,7 +210,7 @@ void LargeFilesModel::cancelConfirm() {
 }
 
 bool LargeFilesModel::removesForGood() const {
-    const auto asked = deleteImmediately_ || !offeredForGood_->empty()
+    const auto asked = deleteImmediately_ || !offeredForGood_->empty() || withoutTrash_
                            ? engine::RemovalMode::deletion
                            : engine::RemovalMode::trash;
     return app_.carriedOut(asked) == engine::RemovalMode::deletion;
@@ -181,8 +229,9 @@ void LargeFilesModel::startRemoval() {
         : gatheredNow ? confirmFiles_
                       : std::make_shared<const std::vector<engine::LargeFile>>(checkedFiles());
     listWork_.letGo(std::exchange(confirmFiles_, nullptr));
-    const engine::RemovalMode asked =
-        offered || deleteImmediately_ ? engine::RemovalMode::deletion : engine::RemovalMode::trash;
+    const engine::RemovalMode asked = offered || deleteImmediately_ || withoutTrash_
+                                          ? engine::RemovalMode::deletion
+                                          : engine::RemovalMode::trash;
     const engine::RemovalMode mode = app_.carriedOut(asked);  // what the cleaner does
     const bool movedToTrash = mode == engine::RemovalMode::trash;
     setConfirming(false);

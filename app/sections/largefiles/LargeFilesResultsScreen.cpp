@@ -30,7 +30,7 @@ void LargeFilesResultsScreen::setModel(LargeFilesModel* model) {
               &LargeFilesModel::notAnsweringChanged, &LargeFilesModel::deletingChanged,
               &LargeFilesModel::deleteImmediatelyChanged, &LargeFilesModel::volumesChanged,
               // The offer for good ends with its panel: the button says the switch's way again.
-              &LargeFilesModel::confirmingChanged})
+              &LargeFilesModel::confirmingChanged, &LargeFilesModel::withoutTrashChanged})
             connect(model_, signal, this, &LargeFilesResultsScreen::changed);
     }
     rows_.setModel(model_);

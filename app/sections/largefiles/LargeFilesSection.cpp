@@ -3,10 +3,12 @@
 #include "app/shell/desktop/PortalFolderPicker.h"
 #include "app/shell/model/AppModel.h"
 #include "engine/junk/LargeFilesScanner.h"
+#include "helper-protocol/AnchoredFiles.h"
 #include "platform/Deletability.h"
 #include "platform/MountResponsiveness.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace lumora::app {
 
@@ -35,6 +37,9 @@ LargeFilesServices LargeFilesServices::system(std::shared_ptr<FolderPicker> pick
     };
     services.mountOf = [](const std::string& folder) {
         return platform::MountResponsiveness::shared().mountOf(folder);
+    };
+    services.noTrash = [](const std::string& folder, const std::string& homeTrash) {
+        return helper_protocol::AnchoredFiles::noTrashKnown(folder, homeTrash, ::getuid());
     };
     return services;
 }

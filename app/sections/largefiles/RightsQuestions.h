@@ -27,7 +27,8 @@ class Dispatcher;
 
 class RightsQuestions {
   public:
-    // Whether the user's rights cannot remove the file; may block as long as its mount does.
+    // Whether the user's rights cannot remove the file; may block as long as its mount does. Each
+    // mount's question calls a copy of its own, on one thread.
     using Judge = std::function<bool(const std::string& id)>;
     // The mount point a folder's path lies on; asks no file system.
     using MountOf = std::function<std::string(const std::string& folder)>;

@@ -247,6 +247,11 @@ class LargeFilesFixture : public ShellFixture {
         ScriptedPasses::install(script, s);
         UserRights::install(rights, s);
         s.mountOf = mountOf;
+        s.noTrash = [this](const std::string& folder, const std::string&) {
+            std::lock_guard guard(trashLock);
+            trashAsked.push_back(folder);
+            return withoutTrash.contains(folder);
+        };
         if (cleanScript)
             s.clean = [this](const engine::Cleaner& cleaner,
                              const std::vector<engine::CleanTarget>& targets) {
@@ -345,6 +350,10 @@ class LargeFilesFixture : public ShellFixture {
     // The mount a folder lies on, for the rights' questions; none: one mount for all.
     RightsQuestions::MountOf mountOf;
     UserRights& notDeletable = *rights;
+    // Folders for whose files no Trash can be had, and the folders asked about.
+    std::set<std::string> withoutTrash;
+    std::mutex trashLock;
+    std::vector<std::string> trashAsked;
     // Stands in for the cleaner's run when set; the modes of the cleaners it was given.
     std::function<engine::CleanReport(const std::vector<engine::CleanTarget>&)> cleanScript;
     std::mutex cleanLock;

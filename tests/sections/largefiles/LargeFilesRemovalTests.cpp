@@ -308,6 +308,67 @@ TEST_F(Removal, TheConfirmPanelNamesTheFilesTheHelperWillRemove) {
     }
 }
 
+// Where no Trash can be had for any ticked file (a disk mounted in the home whose top the user may
+// not write), their mount says so off the GUI thread, asked once, and the first panel asks to
+// delete for good in the words the offer after a refused move gives. With one file that may go to
+// the Trash among them, the panel promises the Trash as before.
+TEST_F(Removal, WhereNoTrashCanBeHadTheFirstPanelSaysSo) {
+    for (const bool stickOnly : {true, false}) {
+        SCOPED_TRACE(stickOnly ? "the stick's files" : "with a file of the home's");
+        LargeFilesCase t;  // no test mode: the Trash is the setting's
+        t.passes.quick = {t.file("stick/a.iso", 90'000'000), t.file("stick/in/b.iso", 80'000'000),
+                          t.file("Movies/c.mov", 70'000'000)};
+        const std::string stick = t.mac.path(lumora::testing::MacTree::home, "stick");
+        t.withoutTrash = {stick, stick + "/in"};
+        t.mountOf = [stick](const std::string& folder) {
+            return folder.starts_with(stick) ? stick : std::string("/");
+        };
+        t.cleanScript = [](const std::vector<engine::CleanTarget>& targets) {
+            engine::CleanReport report;
+            for (const engine::CleanTarget& target : targets) report.removed.push_back(target.url);
+            report.removedCount = static_cast<int>(report.removed.size());
+            return report;
+        };
+        t.scanToResults();
+        t.finishWalk();
+        if (!stickOnly) t.large().toggleAll();
+        for (const engine::LargeFile& f : t.large().shown())
+            if (stickOnly && f.id().starts_with(stick)) t.large().toggle(f);
+        t.large().requestRemoval();
+        ASSERT_TRUE(t.large().confirming());
+        t.settleFolders();
+        t.settleFolders();
+        LargeFilesConfirmSheet sheet;
+        sheet.setModel(&t.large());
+        {
+            std::lock_guard guard(t.trashLock);
+            EXPECT_EQ(std::count_if(t.trashAsked.begin(), t.trashAsked.end(),
+                                    [&](const std::string& f) { return f.starts_with(stick); }),
+                      1);
+        }
+        if (stickOnly) {
+            EXPECT_EQ(sheet.title(), "Удалить файлы навсегда: 2?");
+            EXPECT_TRUE(
+                sheet.body().endsWith("будет удалено без возможности восстановления.\n"
+                                      "Здесь нет Корзины: можно только удалить навсегда"))
+                << sheet.body().toStdString();
+            EXPECT_EQ(sheet.confirmTitle(), "Удалить");
+        } else {
+            EXPECT_EQ(sheet.title(), "Переместить в Корзину файлы: 3?");
+            EXPECT_FALSE(sheet.body().contains("Здесь нет Корзины")) << sheet.body().toStdString();
+            EXPECT_EQ(sheet.confirmTitle(), "В Корзину");
+        }
+        sheet.confirm();
+        t.runUntil([&t] { return !t.large().deleting(); });
+        std::lock_guard guard(t.cleanLock);
+        EXPECT_EQ(t.cleanModes,
+                  std::vector<engine::RemovalMode>{stickOnly ? engine::RemovalMode::deletion
+                                                             : engine::RemovalMode::trash});
+        // The switch stays as the user set it.
+        EXPECT_FALSE(t.large().deleteImmediately());
+    }
+}
+
 // Moved to the Trash, one file goes, one the Trash cannot take (the helper's answer, or the
 // user's own move on a volume without a Trash for them) and one fails otherwise: the toast counts
 // each reason apart, both failed files stay ticked, and the one only a removal for good can take
