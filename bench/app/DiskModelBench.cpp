@@ -59,6 +59,7 @@
 #include "GuiThreadStretches.h"
 #include "app/sections/storage/DiskConfirmSheet.h"
 #include "app/sections/storage/DiskModel.h"
+#include "app/sections/storage/DiskRowsModel.h"
 #include "app/sections/storage/DiskScreen.h"
 #include "app/sections/storage/DiskSection.h"
 #include "app/shell/desktop/FileRevealer.h"
@@ -603,6 +604,30 @@ int main(int argc, char** argv) {
             "(%s)   target 50 ms\n",
             entries, painted, settledAfter, frames.longest, framesCpu.longest, stretches.longest,
             stretches.what.c_str());
+    }
+    // 7c. The rows a table of 1 000 px shows (with the view's buffer above and below), read as
+    // its rows read them each time a change reaches them: every row's pieces, as one step. The
+    // first read meets each row's icon and date for the first time; later ones, as after each
+    // batch of sizes, do not.
+    {
+        DiskRowsModel& rows = model.tableRowsModel();
+        const int shown = std::min(rows.rowCount(), 60);
+        Stretches first, again;
+        for (int round = 0; round < 20; ++round)
+            (round == 0 ? first : again).time("the shown rows read", [&] {
+                for (int r = 0; r < shown; ++r) {
+                    const QModelIndex at = rows.index(r);
+                    const DiskRowLook look =
+                        screen.rowPieces(rows.data(at, DiskRowsModel::pathRole).toString(),
+                                         rows.data(at, DiskRowsModel::bytesRole).toDouble(),
+                                         rows.data(at, DiskRowsModel::completeRole).toBool());
+                    if (look.name.isEmpty()) std::abort();
+                }
+            });
+        std::printf(
+            "the %d rows a table shows, read as a change reaches them: the first time "
+            "%.2f ms, again at most %.2f ms   target 2 ms\n",
+            shown, first.longest, again.longest);
     }
     // 8. A right-click on a selected row after select all, as the window makes it: the menu's
     // choices, then "Показать в папке" until the file manager is asked for the items, then the

@@ -68,5 +68,21 @@ TEST(DateText, TheDefaultLocaleAndTheDatesOwnZone) {
         shows(abbreviatedDateTime(late.toTimeZone(QTimeZone("Asia/Tokyo"))), "14", tokyo, true));
 }
 
+TEST(DateText, AMomentInTheLocalZoneReadsAsItsLocalDateInEachLocaleAskedInTurn) {
+    // Asked again after another locale, each reads in its own words: none is kept for another.
+    const QDateTime when(QDate(2026, 12, 13), QTime(8, 0), Qt::LocalTime);
+    const qint64 ms = when.toMSecsSinceEpoch();
+    const QLocale locales[] = {QLocale(QLocale::Russian, QLocale::Russia),
+                               QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::Russian, QLocale::Russia)};
+    for (const QLocale& locale : locales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        EXPECT_EQ(abbreviatedLocalDateTime(ms, locale), abbreviatedDateTime(when, locale));
+    }
+    EXPECT_NE(abbreviatedLocalDateTime(ms, locales[0]), abbreviatedLocalDateTime(ms, locales[1]));
+    EXPECT_NE(abbreviatedLocalDateTime(ms, locales[0]),
+              abbreviatedLocalDateTime(ms + 60'000, locales[0]));
+}
+
 }  // namespace
 }  // namespace lumora::app

@@ -55,6 +55,17 @@ QColor ConfirmStyle::backdropMaterial() {
 QColor ConfirmStyle::backdropDim() {
     return colors::black(0.52);
 }
+QColor ConfirmStyle::backdrop() {
+    QColor veil = backdropMaterial();
+    veil.setAlphaF(veil.alphaF() * backdropMaterialOpacity());
+    const QColor dim = backdropDim();
+    const double alpha = dim.alphaF() + veil.alphaF() * (1 - dim.alphaF());
+    const auto channel = [&](double top, double under) {
+        return (top * dim.alphaF() + under * veil.alphaF() * (1 - dim.alphaF())) / alpha;
+    };
+    return QColor::fromRgbF(channel(dim.redF(), veil.redF()), channel(dim.greenF(), veil.greenF()),
+                            channel(dim.blueF(), veil.blueF()), alpha);
+}
 QColor ConfirmStyle::cardFill() {
     return QColor(25, 27, 33);
 }

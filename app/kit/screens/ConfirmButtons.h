@@ -58,6 +58,7 @@ class ConfirmStyle : public QObject {
     Q_PROPERTY(QColor backdropMaterial READ backdropMaterial CONSTANT)
     Q_PROPERTY(double backdropMaterialOpacity READ backdropMaterialOpacity CONSTANT)
     Q_PROPERTY(QColor backdropDim READ backdropDim CONSTANT)
+    Q_PROPERTY(QColor backdrop READ backdrop CONSTANT)
     Q_PROPERTY(QColor cardFill READ cardFill CONSTANT)
     Q_PROPERTY(QColor cardBorder READ cardBorder CONSTANT)
     Q_PROPERTY(QColor cardShadow READ cardShadow CONSTANT)
@@ -72,6 +73,8 @@ class ConfirmStyle : public QObject {
     static QColor backdropMaterial();
     static double backdropMaterialOpacity() { return 0.4; }
     static QColor backdropDim();
+    // The veil at its opacity with the dim over it, as the one colour they make together.
+    static QColor backdrop();
     static QColor cardFill();
     static QColor cardBorder();
     static QColor cardShadow();

@@ -38,14 +38,10 @@ FocusScope {
         anchors.fill: parent
         opacity: root.presence
 
+        // The veil and the dim as the one colour they make: one fill of the window a frame.
         Rectangle {
             anchors.fill: parent
-            color: ConfirmStyle.backdropMaterial
-            opacity: ConfirmStyle.backdropMaterialOpacity
-        }
-        Rectangle {
-            anchors.fill: parent
-            color: ConfirmStyle.backdropDim
+            color: ConfirmStyle.backdrop
         }
         MouseArea {
             anchors.fill: parent

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
@@ -36,19 +37,24 @@ icu::SimpleDateFormat* formatFor(const QLocale& locale, const char* skeleton, co
     return (formats[key] = std::move(format)).get();
 }
 
+QString formatted(UDate when, const QLocale& locale, const char* skeleton, const QString& zone) {
+    icu::SimpleDateFormat* format = formatFor(locale, skeleton, zone);
+    if (!format) return {};
+    icu::UnicodeString text;
+    format->format(when, text);
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
 QString formatted(const QDateTime& when, const QLocale& locale, const char* skeleton,
                   bool withTime) {
     // Local time is ICU's default zone; any other is named.
     const QString zone = when.timeSpec() == Qt::LocalTime ? QString()
                          : when.timeSpec() == Qt::UTC     ? QStringLiteral("UTC")
                                                           : QString::fromUtf8(when.timeZone().id());
-    icu::SimpleDateFormat* format = formatFor(locale, skeleton, zone);
-    if (!format)
+    if (!formatFor(locale, skeleton, zone))
         return withTime ? locale.toString(when, QLocale::ShortFormat)
                         : locale.toString(when.date(), QLocale::ShortFormat);
-    icu::UnicodeString text;
-    format->format(static_cast<UDate>(when.toMSecsSinceEpoch()), text);
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+    return formatted(static_cast<UDate>(when.toMSecsSinceEpoch()), locale, skeleton, zone);
 }
 
 }  // namespace
@@ -59,6 +65,19 @@ QString abbreviatedDate(const QDateTime& when, const QLocale& locale) {
 
 QString abbreviatedDateTime(const QDateTime& when, const QLocale& locale) {
     return formatted(when, locale, "yMMMdjmm", true);
+}
+
+QString abbreviatedLocalDateTime(qint64 msecsSinceEpoch, const QLocale& locale) {
+    // Kept per thread, a few thousand at most: a list shows the same few dates again and again.
+    using Key = std::pair<qint64, QString>;
+    thread_local std::map<Key, QString> texts;
+    Key key{msecsSinceEpoch, locale.name()};
+    if (auto found = texts.find(key); found != texts.end()) return found->second;
+    QString text = formatted(static_cast<UDate>(msecsSinceEpoch), locale, "yMMMdjmm", QString());
+    if (text.isEmpty())
+        return abbreviatedDateTime(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch), locale);
+    if (texts.size() >= 4096) texts.clear();
+    return texts.emplace(std::move(key), std::move(text)).first->second;
 }
 
 }  // namespace lumora::app

@@ -11,5 +11,9 @@ namespace lumora::app {
 
 QString abbreviatedDate(const QDateTime& when, const QLocale& locale = QLocale());
 QString abbreviatedDateTime(const QDateTime& when, const QLocale& locale = QLocale());
+// The same for a moment in the local zone, given as milliseconds since 1970: it asks the system
+// for nothing, where a local QDateTime looks up the zone at each conversion, so that a list can
+// ask for a date per row each time its rows are drawn afresh.
+QString abbreviatedLocalDateTime(qint64 msecsSinceEpoch, const QLocale& locale = QLocale());
 
 }  // namespace lumora::app

@@ -31,6 +31,7 @@ struct DiskModel::ListingResult {
     bool notAnswering = false;  // not read: the folder's disk did not answer
     std::shared_ptr<const std::vector<engine::DiskEntry>> entries;
     std::shared_ptr<const std::unordered_map<std::string_view, int>> index;
+    Measurable measurable;
     std::optional<std::string> resolved;
     bool noTrash = false;  // the user's own moves find no Trash for its items
     // A large folder's rows, composed right after the listing with the sort, the filter and the
@@ -106,10 +107,21 @@ void DiskModel::setEntries(std::vector<engine::DiskEntry> entries) {
     setEntries(std::move(shared), std::move(index));
 }
 
+DiskModel::Measurable DiskModel::measurableOf(const std::vector<engine::DiskEntry>& entries) {
+    std::vector<std::string> shown, hidden;
+    for (const engine::DiskEntry& e : entries)
+        if (e.isMeasurable()) (e.isHidden ? hidden : shown).push_back(e.path);
+    shown.insert(shown.end(), std::make_move_iterator(hidden.begin()),
+                 std::make_move_iterator(hidden.end()));
+    return std::make_shared<const std::vector<std::string>>(std::move(shown));
+}
+
 void DiskModel::setEntries(std::shared_ptr<const std::vector<engine::DiskEntry>> entries,
-                           std::shared_ptr<const std::unordered_map<std::string_view, int>> index) {
+                           std::shared_ptr<const std::unordered_map<std::string_view, int>> index,
+                           Measurable measurable) {
     discard(std::exchange(entries_, std::move(entries)));
     discard(std::exchange(index_, std::move(index)));
+    discard(std::exchange(measurable_, std::move(measurable)));
     // Learnt by the places of the entries replaced.
     discard(std::exchange(listingRoutes_, nullptr));
 }
@@ -175,6 +187,7 @@ void DiskModel::askListing(const std::string& p) {
             ListingResult result;
             try {
                 std::tie(result.entries, result.index) = distinct(list(p));
+                result.measurable = measurableOf(*result.entries);
                 result.resolved = resolve(p);
                 result.noTrash = noTrash && result.resolved && noTrash(*result.resolved, homeTrash);
                 result.read = true;
@@ -218,7 +231,8 @@ void DiskModel::applyListing(const std::shared_ptr<Listing>& listing, ListingRes
     resolvedFolder_ = result.read ? std::move(result.resolved) : std::nullopt;
     noTrashHere_ = result.read && result.noTrash;
     if (result.read)
-        setEntries(std::move(result.entries), std::move(result.index));
+        setEntries(std::move(result.entries), std::move(result.index),
+                   std::move(result.measurable));
     else
         setEntries({});
     routes_.clear();

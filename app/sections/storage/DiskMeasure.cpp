@@ -59,15 +59,15 @@ DiskModel::~DiskModel() {
 
 void DiskModel::startMeasuring(double delay, bool immediately) {
     if (ejections_.contains(browsedVolume_)) return;
-    std::vector<std::string> visible, hidden;
-    for (const engine::DiskEntry& e : *entries_)
-        if (e.isMeasurable() && !cache_[e.path]) (e.isHidden ? hidden : visible).push_back(e.path);
-    if (visible.empty() && hidden.empty()) return;
-    visible.insert(visible.end(), hidden.begin(), hidden.end());
+    if (!measurable_) measurable_ = measurableOf(*entries_);
+    std::vector<std::string> unsized;
+    for (const std::string& folder : *measurable_)
+        if (!cache_[folder]) unsized.push_back(folder);
+    if (unsized.empty()) return;
     setMeasuring(true);
     auto task = std::make_shared<Measurement>();
     task->folderPath = folder_;
-    task->paths = std::move(visible);
+    task->paths = std::move(unsized);
     measureTask_ = task;
 
     std::weak_ptr<int> life = life_;

@@ -498,9 +498,15 @@ class DiskModel : public SectionModel {
     // Brings the table's list model to `tableRows` and the selection.
     void syncTable();
     void setHistory(std::vector<std::string> back, std::vector<std::string> forward);
+    // The listing's folders a measurement may size: shown ones first, then hidden ones, each in
+    // listing order. Made with the listing off the GUI thread where it can be.
+    using Measurable = std::shared_ptr<const std::vector<std::string>>;
+    static Measurable measurableOf(const std::vector<engine::DiskEntry>& entries);
     void setEntries(std::vector<engine::DiskEntry> entries);
+    // Without `measurable`, it is worked out when a measurement first asks for it.
     void setEntries(std::shared_ptr<const std::vector<engine::DiskEntry>> entries,
-                    std::shared_ptr<const std::unordered_map<std::string_view, int>> index);
+                    std::shared_ptr<const std::unordered_map<std::string_view, int>> index,
+                    Measurable measurable = nullptr);
     // A composition whose rows and table are made; `change` and `equal` were worked out against
     // `baseRows` and `baseTable`, and hold while those are still the ones shown.
     struct Prepared {
@@ -621,6 +627,7 @@ class DiskModel : public SectionModel {
     bool rowsShowHidden_ = false;
     std::shared_ptr<const std::vector<engine::DiskEntry>> entries_ =
         std::make_shared<const std::vector<engine::DiskEntry>>();
+    Measurable measurable_;  // of `entries_`; none until made
     // Keyed by views of the paths in `entries_`, made with it.
     std::shared_ptr<const std::unordered_map<std::string_view, int>> index_ =
         std::make_shared<const std::unordered_map<std::string_view, int>>();

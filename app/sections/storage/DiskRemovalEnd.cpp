@@ -29,6 +29,7 @@ struct DiskModel::Settled {
     // The listing without the items gone; none where it keeps them all.
     Entries kept;
     std::shared_ptr<const std::unordered_map<std::string_view, int>> index;
+    Measurable measurable;
     // The selection without them; none where it keeps them all.
     std::shared_ptr<const SelectedPaths> keptSelection;
     std::vector<std::string> unselected;
@@ -191,7 +192,10 @@ DiskModel::Settled DiskModel::settledOf(const RemovalEnd& end, bool prunes,
         kept.reserve(entries->size());
         for (const engine::DiskEntry& e : *entries)
             if (!end.pruned.contains(e.path)) kept.push_back(e);
-        if (kept.size() != entries->size()) std::tie(s.kept, s.index) = listingOf(std::move(kept));
+        if (kept.size() != entries->size()) {
+            std::tie(s.kept, s.index) = listingOf(std::move(kept));
+            s.measurable = measurableOf(*s.kept);
+        }
     }
     s.entries = std::move(entries);
     s.selection = std::move(selection);
@@ -250,7 +254,7 @@ void DiskModel::takeSettled(Settled& s, const RemovalEnd& end, const std::string
         ++routesVersion_;
         emit pendingChanged();  // the selection bar names the removal for good
     }
-    if (s.kept) setEntries(std::move(s.kept), std::move(s.index));
+    if (s.kept) setEntries(std::move(s.kept), std::move(s.index), std::move(s.measurable));
     if (s.keptSelection) replaceSelection(*s.keptSelection, std::move(s.unselected));
     discard(std::move(s.keptSelection));
     discard(std::move(s.entries));

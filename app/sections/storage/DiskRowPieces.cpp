@@ -42,8 +42,7 @@ QString rowSizeToolTip(const engine::DiskRow& row) {
 }
 
 QString modifiedText(double secondsSince1970) {
-    return abbreviatedDateTime(
-        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(secondsSince1970 * 1000)));
+    return abbreviatedLocalDateTime(static_cast<qint64>(secondsSince1970 * 1000));
 }
 
 QString rowDateText(const engine::DiskRow& row) {

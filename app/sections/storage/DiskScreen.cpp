@@ -491,6 +491,9 @@ DiskRowLook DiskScreen::rowPieces(const QString& rowPath, double, bool) {
     std::optional<double> tableFill = sizeBarFill(row.size, total, tableBar);
     std::optional<double> largeFill = sizeBarFill(row.size, total, largeBar);
     bool hasRoute = row.entry.isParentLink() || model_->route(row.entry).has_value();
+    QString dateText = rowDateText(row);
+    // The second line of a file or folder is its date: worked out once.
+    QString secondLine = dateText.isEmpty() ? rowSecondLine(row) : dateText;
     return {.name = rowName(row),
             .icon = rowIcons().iconSource(row.entry),
             .sizeText = rowSizeText(row),
@@ -499,8 +502,8 @@ DiskRowLook DiskScreen::rowPieces(const QString& rowPath, double, bool) {
             .barOpacity = sizeBarOpacity(row),
             .tableFill = tableFill.value_or(0),
             .largeFill = largeFill.value_or(0),
-            .dateText = rowDateText(row),
-            .secondLine = rowSecondLine(row),
+            .dateText = std::move(dateText),
+            .secondLine = std::move(secondLine),
             .isProtected = rowProtected(row, hasRoute),
             .opacity = rowOpacity(row)};
 }
