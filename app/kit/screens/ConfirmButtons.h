@@ -55,8 +55,6 @@ class ConfirmStyle : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QColor cancelFill READ cancelFill CONSTANT)
-    Q_PROPERTY(QColor backdropMaterial READ backdropMaterial CONSTANT)
-    Q_PROPERTY(double backdropMaterialOpacity READ backdropMaterialOpacity CONSTANT)
     Q_PROPERTY(QColor backdropDim READ backdropDim CONSTANT)
     Q_PROPERTY(QColor backdrop READ backdrop CONSTANT)
     Q_PROPERTY(QColor cardFill READ cardFill CONSTANT)

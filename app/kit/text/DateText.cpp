@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -37,9 +38,11 @@ icu::SimpleDateFormat* formatFor(const QLocale& locale, const char* skeleton, co
     return (formats[key] = std::move(format)).get();
 }
 
-QString formatted(UDate when, const QLocale& locale, const char* skeleton, const QString& zone) {
+// None where ICU has no format for the locale.
+std::optional<QString> formatted(UDate when, const QLocale& locale, const char* skeleton,
+                                 const QString& zone) {
     icu::SimpleDateFormat* format = formatFor(locale, skeleton, zone);
-    if (!format) return {};
+    if (!format) return std::nullopt;
     icu::UnicodeString text;
     format->format(when, text);
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
@@ -51,10 +54,10 @@ QString formatted(const QDateTime& when, const QLocale& locale, const char* skel
     const QString zone = when.timeSpec() == Qt::LocalTime ? QString()
                          : when.timeSpec() == Qt::UTC     ? QStringLiteral("UTC")
                                                           : QString::fromUtf8(when.timeZone().id());
-    if (!formatFor(locale, skeleton, zone))
-        return withTime ? locale.toString(when, QLocale::ShortFormat)
-                        : locale.toString(when.date(), QLocale::ShortFormat);
-    return formatted(static_cast<UDate>(when.toMSecsSinceEpoch()), locale, skeleton, zone);
+    if (auto text = formatted(static_cast<UDate>(when.toMSecsSinceEpoch()), locale, skeleton, zone))
+        return *text;
+    return withTime ? locale.toString(when, QLocale::ShortFormat)
+                    : locale.toString(when.date(), QLocale::ShortFormat);
 }
 
 }  // namespace
@@ -73,11 +76,11 @@ QString abbreviatedLocalDateTime(qint64 msecsSinceEpoch, const QLocale& locale) 
     thread_local std::map<Key, QString> texts;
     Key key{msecsSinceEpoch, locale.name()};
     if (auto found = texts.find(key); found != texts.end()) return found->second;
-    QString text = formatted(static_cast<UDate>(msecsSinceEpoch), locale, "yMMMdjmm", QString());
-    if (text.isEmpty())
-        return abbreviatedDateTime(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch), locale);
+    std::optional<QString> text =
+        formatted(static_cast<UDate>(msecsSinceEpoch), locale, "yMMMdjmm", QString());
+    if (!text) return abbreviatedDateTime(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch), locale);
     if (texts.size() >= 4096) texts.clear();
-    return texts.emplace(std::move(key), std::move(text)).first->second;
+    return texts.emplace(std::move(key), std::move(*text)).first->second;
 }
 
 }  // namespace lumora::app

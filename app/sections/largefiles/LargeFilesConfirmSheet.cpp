@@ -2,6 +2,7 @@
 
 #include "app/kit/text/AdministratorPaths.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
+#include "app/shell/model/RemovalFailureText.h"
 
 namespace lumora::app {
 
@@ -41,7 +42,7 @@ QString LargeFilesConfirmSheet::body() const {
     const qsizetype offered = static_cast<qsizetype>(model_->offeredForGood().size());
     if (offered > 0) return largefiles::offerBody(offeredNames(), offered, model_->offeredBytes());
     QString text = largefiles::confirmBody(model_->checkedBytes(), model_->removesForGood());
-    if (model_->pendingWithoutTrash()) text += QLatin1Char('\n') + largefiles::noTrashNote();
+    if (model_->pendingWithoutTrash()) text += QLatin1Char('\n') + noTrashText();
     return text;
 }
 

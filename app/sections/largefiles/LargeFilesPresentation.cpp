@@ -111,10 +111,6 @@ QString confirmBody(std::int64_t bytes, bool deleteImmediately) {
                      .arg(sizeText(bytes));
 }
 
-QString noTrashNote() {
-    return removalFailureText({{}, {}, engine::FailureKind::noTrash});
-}
-
 QString helperWarning(int pendingPrivileged) {
     if (pendingPrivileged < 1) return {};
     return Lumora::tr(

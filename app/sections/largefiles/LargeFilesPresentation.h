@@ -60,9 +60,6 @@ QString actionTitle(bool deleteImmediately);
 // The confirm panel.
 QString confirmTitle(int count, bool deleteImmediately);
 QString confirmBody(std::int64_t bytes, bool deleteImmediately);
-// The line the body gains where the files can only be deleted for good because no Trash can be
-// had for them: the words a refused move's failure gives.
-QString noTrashNote();
 // Empty when every file can be removed.
 QString helperWarning(int pendingPrivileged);
 // The panel offering the `count` files the Trash could not take for deletion for good, naming

@@ -6,6 +6,7 @@
 #include "app/sections/storage/RowIcons.h"
 #include "app/sections/storage/StorageRows.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/RemovalFailureText.h"
 #include "app/shell/model/ShellText.h"
 #include "app/shell/runtime/ShellSound.h"
 
@@ -75,7 +76,7 @@ QString DiskConfirmSheet::title() const {
 QString DiskConfirmSheet::message() const {
     if (!shown()) return {};
     QString text = confirmMessage(firstNames(), count(), model_->pendingSize().bytes, toTrash());
-    if (model_->pendingWithoutTrash()) text += QLatin1Char('\n') + noTrashNote();
+    if (model_->pendingWithoutTrash()) text += QLatin1Char('\n') + noTrashText();
     return text;
 }
 

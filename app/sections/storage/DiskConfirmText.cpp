@@ -6,7 +6,6 @@
 #include "app/kit/text/ListText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskSizeText.h"
-#include "app/shell/model/RemovalFailureText.h"
 
 namespace lumora::app::storage {
 namespace {
@@ -52,10 +51,6 @@ QString confirmMessage(const QStringList& firstNames, qsizetype count, std::int6
 
 QString confirmButtonTitle(bool toTrash) {
     return toTrash ? Lumora::tr("В Корзину") : Lumora::tr("Удалить");
-}
-
-QString noTrashNote() {
-    return removalFailureText({{}, {}, engine::FailureKind::noTrash});
 }
 
 double iconRotation(int index, int count) {

@@ -24,9 +24,6 @@ QString confirmTitle(const QStringList& firstNames, qsizetype count, bool toTras
 QString confirmMessage(const QStringList& firstNames, qsizetype count, std::int64_t bytes,
                        bool toTrash);
 QString confirmButtonTitle(bool toTrash);
-// The line the message gains where the items can only be deleted for good because no Trash can
-// be had for them: the words a refused move's failure gives.
-QString noTrashNote();
 
 // The icon i (0 to 2) of n items: tilted −7°, 0°, +7° when there are several.
 double iconRotation(int index, int count);

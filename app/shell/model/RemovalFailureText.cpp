@@ -53,6 +53,10 @@ QString removalFailureText(const engine::CleanReport::Failure& failure) {
     return Lumora::tr("Ошибка системы: %1").arg(QString::fromStdString(failure.reason));
 }
 
+QString noTrashText() {
+    return removalFailureText({{}, {}, engine::FailureKind::noTrash});
+}
+
 std::vector<FailureCount> failureCounts(const std::vector<engine::CleanReport::Failure>& failures) {
     std::vector<FailureCount> counts;
     for (const bool forGood : {true, false})

@@ -13,6 +13,9 @@
 namespace lumora::app {
 
 QString removalFailureText(const engine::CleanReport::Failure& failure);
+// The line a confirm panel gains where its items can only be deleted for good because no Trash
+// can be had for them: the words a refused move's failure gives.
+QString noTrashText();
 
 // The failures of a removal counted by their words: first those that can only be deleted for
 // good, which the section offers next, then the others, each in the order first met.
