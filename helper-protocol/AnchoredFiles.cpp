@@ -225,11 +225,11 @@ std::tm localNow() {
 }
 
 // The move into the Trash cannot be made there: the file system refuses the rename (a FUSE
-// driver without one), a name is too long for it, or a boundary a rename cannot cross lies
-// between the item and the Trash. The item can only be deleted for good.
+// driver without one), or a boundary a rename cannot cross lies between the item and the Trash.
+// The item can only be deleted for good. (A name too long there is shortened in the Trash, and
+// one that cannot be is a failure of its own: the Trash is there.)
 bool cannotMoveHere(int code) {
-    return code == EINVAL || code == ENOSYS || code == EOPNOTSUPP || code == ENAMETOOLONG ||
-           code == EXDEV;
+    return code == EINVAL || code == ENOSYS || code == EOPNOTSUPP || code == EXDEV;
 }
 
 [[noreturn]] void noTrashFor(const std::string& name, std::string operation, int code) {
@@ -506,7 +506,8 @@ ChosenTrash chooseTrash(int folder, const std::string& folderPath, const HomeTra
 // The move itself, the Trash's folders made by `making`.
 std::string moveInto(const std::string& name, int folder, const std::string& folderPath,
                      const HomeTrash& home, TrashMaking& making, const ForCaller* forCaller,
-                     const platform::ItemIdentity* listed, std::int64_t* movedBytes) {
+                     const platform::ItemIdentity* listed, std::int64_t* movedBytes,
+                     BusyTrashes* busy) {
     ChosenTrash chosen =
         chooseTrash(folder, folderPath, home, making, forCaller ? &forCaller->mounts : nullptr);
     if (chosen.through) folder = chosen.through.get();
@@ -535,7 +536,7 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
     std::optional<TrashStaging::Note::Place> place;
     if (std::optional<platform::ExaminedItem> from = platform::ExaminedItem::of(folder))
         place = {stoodIn, from->identity};
-    TrashStaging::Folder staging(chosen.trash.folder.get(), name, &owners);
+    TrashStaging::Folder staging(chosen.trash.folder.get(), name, &owners, busy);
     staging.reserve(chosen.trash,
                     {name, now->identity, TrashInfo::text(original, localNow()), std::move(place)},
                     making.uid, making.gid);
@@ -613,11 +614,13 @@ std::string moveToTrash(const std::string& name, const std::string& directory,
 
 std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
                           const HomeTrash& home, uid_t uid, gid_t gid, const ForCaller* forCaller,
-                          const platform::ItemIdentity* listed, std::int64_t* movedBytes) {
+                          const platform::ItemIdentity* listed, std::int64_t* movedBytes,
+                          BusyTrashes* busy) {
     if (!isPlainName(name)) fail("move", EINVAL);
     TrashMaking making(uid, gid, forCaller ? &forCaller->caller : nullptr);
     try {
-        return moveInto(name, folder, folderPath, home, making, forCaller, listed, movedBytes);
+        return moveInto(name, folder, folderPath, home, making, forCaller, listed, movedBytes,
+                        busy);
     } catch (...) {
         // A move that failed leaves no Trash folder of its own making behind.
         making.takeBack();

@@ -15,14 +15,15 @@
 // another file system that file system's own Trash, `<top>/.Trash/<uid>` when `<top>/.Trash` is a
 // sticky folder and no link, else `<top>/.Trash-<uid>`, where `<top>` is the top folder of the
 // mount. Items go into its "files" folder under their own name or a numbered one ("report 2.pdf"),
-// with a ".trashinfo" record in "info" so that file managers can restore them; missing folders are
-// made as the user (`ActingAs`) with mode 0700, born theirs, and where root moves an item for a
-// user, every folder from the home down to the Trash must be theirs, or the move fails naming the
-// one that is not. The record is made first and holds the name; the move never replaces anything,
-// also where the file system refuses RENAME_NOREPLACE (ntfs-3g, exfat-fuse, sshfs). Where the
-// user's rights cannot have that file system's Trash (its top folder is root's and holds none for
-// the user, or something else stands in its place), where the file system cannot make the move at
-// all, or where the record's name would be too long for it, the item can only be deleted for good
+// or a shortened one where the file system refuses the record's name as too long (`TrashItemName`),
+// with a ".trashinfo" record in "info" naming the whole original path, so that file managers can
+// restore them; missing folders are made as the user (`ActingAs`) with mode 0700, born theirs, and
+// where root moves an item for a user, every folder from the home down to the Trash must be
+// theirs, or the move fails naming the one that is not. The record is made first and holds the
+// name; the move never replaces anything, also where the file system refuses RENAME_NOREPLACE
+// (ntfs-3g, exfat-fuse, sshfs). Where the user's rights cannot have that file system's Trash (its
+// top folder is root's and holds none for the user, or something else stands in its place), or
+// where the file system cannot make the move at all, the item can only be deleted for good
 // (`NoTrash`).
 //
 // A move takes whatever stands at the name into a folder of the mover's own beside "files" (made
@@ -68,6 +69,10 @@
 #include "platform/FileDescriptor.h"
 #include "platform/ItemIdentity.h"
 #include "platform/MountTable.h"
+
+namespace lumora::helper_protocol {
+class BusyTrashes;
+}
 
 namespace lumora::helper_protocol::AnchoredFiles {
 
@@ -177,12 +182,14 @@ struct ForCaller {
 // with the home Trash at `home`; with `forCaller`, by the helper's rules. `NoTrash` where no
 // Trash may be had. With `listed`, the entry is compared with it right before it is moved:
 // `Changed` when it is another item. With `movedBytes`, what was moved is measured there: the
-// allocated bytes of every entry in it that is no folder, as a removal for good counts them.
+// allocated bytes of every entry in it that is no folder, as a removal for good counts them. With
+// `busy`, the Trashes the batch this move is part of found busy: a Trash found so is not waited
+// for again (`BusyTrashes`).
 std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
                           const HomeTrash& home, uid_t uid, gid_t gid,
                           const ForCaller* forCaller = nullptr,
                           const platform::ItemIdentity* listed = nullptr,
-                          std::int64_t* movedBytes = nullptr);
+                          std::int64_t* movedBytes = nullptr, BusyTrashes* busy = nullptr);
 
 // The "files" folders of the Trashes that items of `folderPath` went to for the user `uid` whose
 // home Trash is `homeTrash`: the home Trash's for the home Trash's mount; the item's mount's own

@@ -18,6 +18,7 @@
 #include "helper-protocol/HeldItem.h"
 #include "helper-protocol/ItemIdentityWire.h"
 #include "helper-protocol/TrashInfo.h"
+#include "helper-protocol/TrashItemName.h"
 #include "platform/FileSystemOwners.h"
 #include "platform/LockFile.h"
 #include "platform/NoSymlinkOpen.h"
@@ -101,14 +102,18 @@ std::string shown(std::string_view name) {
 // mover, in whatever pid namespace, that another is between making its staging folder and locking
 // it: a maker holds it shared from before it makes its folder until it holds that folder's lock,
 // and a recovery judges an empty staging folder only while it holds it exclusively. Here, shared,
-// for the move of `item`: tried again for a bounded time while a recovery holds it, then the move
-// is refused. Only the owner's processes and root can hold it exclusively. Where no lock is kept
-// there, none is held (the name's process number stands in there).
-Held lockForMaking(int trashFolder, std::string_view item) {
-    Held held = platform::LockFile::take(trashFolder, Part::making, false, makingPatience.load());
-    if (held.lock == Lock::heldByAnother)
+// for the move of `item`: tried again while a recovery holds it until `patience` has passed, then
+// the move is refused and the Trash marked in `busy` where given. Only the owner's processes and
+// root can hold it exclusively. Where no lock is kept there, none is held (the name's process
+// number stands in there).
+Held lockForMaking(int trashFolder, std::string_view item, std::chrono::milliseconds patience,
+                   BusyTrashes* busy) {
+    Held held = platform::LockFile::take(trashFolder, Part::making, false, patience);
+    if (held.lock == Lock::heldByAnother) {
+        if (busy) busy->add(trashFolder);
         throw AnchoredFiles::TrashBusy("move " + shown(item) + " (another process holds the Trash)",
                                        EBUSY);
+    }
     return held;
 }
 
@@ -135,6 +140,13 @@ bool madeAsMoversMakeThem(OwnersKept& owners, const struct stat& st) {
 bool present(int folder, const std::string& name) {
     struct stat st;
     return ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+}
+
+// ENOENT where nothing stands at `name` of `folder`, 0 where something does, else the errno that
+// tells neither (ENAMETOOLONG for a name too long there).
+int entryAt(int folder, const std::string& name) {
+    struct stat st;
+    return ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -305,7 +317,7 @@ int stillAt(int parent, const std::string& name, const struct stat& opened) {
 // still there and empty, into `fd`, its lock into `lock`: 0, else why not (see `Folder::Folder`),
 // `fd` and `lock` left as they were.
 int openMade(int parent, const std::string& name, const struct stat& made, OwnersKept& owners,
-             FileDescriptor& fd, FileDescriptor& lock) {
+             std::chrono::milliseconds patience, FileDescriptor& fd, FileDescriptor& lock) {
     FileDescriptor opened(
         ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st;
@@ -315,7 +327,7 @@ int openMade(int parent, const std::string& name, const struct stat& made, Owner
     // Held by a recovery: not this mover's. Shared, as no other mover takes this folder's lock, so
     // that a process that may only read the lock file cannot keep it back. Where no lock is kept,
     // the name's process number stands in.
-    Held held = platform::LockFile::take(parent, Part::of(st), false, makingPatience.load());
+    Held held = platform::LockFile::take(parent, Part::of(st), false, patience);
     if (held.lock == Lock::heldByAnother) return EWOULDBLOCK;
     if (const int error = stillAt(parent, name, st)) return error;
     try {
@@ -363,11 +375,15 @@ std::optional<pid_t> moverOf(std::string_view name) {
 
 }  // namespace
 
-Folder::Folder(int trashFolder, std::string_view item, OwnersKept* owners) : parent_(trashFolder) {
+Folder::Folder(int trashFolder, std::string_view item, OwnersKept* owners, BusyTrashes* busy)
+    : parent_(trashFolder) {
     static std::atomic<unsigned> made{0};
     OwnersKept asked(trashFolder);
+    // A batch that found this Trash busy waits for it no more.
+    const std::chrono::milliseconds patience =
+        busy && busy->found(parent_) ? std::chrono::milliseconds(0) : makingPatience.load();
     // Until the folder made is locked here, no recovery judges an empty folder of this Trash.
-    const Held making = lockForMaking(parent_, item);
+    const Held making = lockForMaking(parent_, item, patience, busy);
     // A name taken goes to the next one; a folder made is judged once, so that a move makes one.
     for (int attempt = 0;; ++attempt) {
         name_ = platform::ScratchName::next(prefix, made++);
@@ -383,8 +399,10 @@ Folder::Folder(int trashFolder, std::string_view item, OwnersKept* owners) : par
     struct stat st;
     const bool found = ::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (const int error =
-            found ? openMade(parent_, name_, st, owners ? *owners : asked, fd_, lock_) : errno) {
+            found ? openMade(parent_, name_, st, owners ? *owners : asked, patience, fd_, lock_)
+                  : errno) {
         if (found) takeBackRefused(st);
+        if (error == EWOULDBLOCK && busy) busy->add(parent_);
         refuse(item, error);
     }
 }
@@ -418,35 +436,40 @@ Folder::~Folder() {
 
 std::string Folder::reserve(const Trash& trash, const Note& note, uid_t uid, gid_t gid) {
     note_ = note;
+    // A move under way (a note already written) keeps its note for the next recovery.
+    const bool begun = !reserved_.empty();
     for (int number = 1; number <= lastNumber; ++number) {
-        std::string candidate =
-            number == 1 ? note.name : AnchoredFiles::numberedName(note.name, number);
-        if (present(trash.files.get(), candidate)) continue;
+        const std::string candidate = TrashItemName::numbered(note.name, number, nameBudget_);
+        const int there = entryAt(trash.files.get(), candidate);
+        if (there == ENAMETOOLONG) {
+            shortenNames(begun);
+            number = 0;
+            continue;
+        }
+        if (there != ENOENT) continue;
         // The note names the candidate before its record is made, so that a recovery always
         // knows which record may be this move's.
         const std::string noteName = recordName(candidate);
-        const bool firstNote = reserved_.empty();
-        if (firstNote) {
-            try {
-                if (!createFile(fd(), noteName, noteText(note)))
-                    fail("write " + shown(noteName), EEXIST);
-            } catch (const Failure& failure) {
-                if (failure.code() != ENAMETOOLONG) throw;
-                throw AnchoredFiles::NoTrash(
-                    "no Trash for " + shown(note.name) + " (" + failure.operation() + ")",
-                    failure.code());
-            }
-        } else if (::renameat(fd(), recordName(reserved_).c_str(), fd(), noteName.c_str()) != 0) {
-            fail("write " + shown(noteName), errno);
+        const int noted = noteAs(noteName);
+        if (noted == ENAMETOOLONG) {
+            shortenNames(begun);
+            number = 0;
+            continue;
         }
+        if (noted != 0) fail("write " + shown(noteName), noted);
         reserved_ = candidate;
         FileDescriptor record;
         try {
             record = createFile(trash.info.get(), noteName, note.record, &asRecordIsWritten);
-        } catch (const Failure&) {
+        } catch (const Failure& failure) {
+            if (failure.code() == ENAMETOOLONG) {
+                shortenNames(begun);
+                number = 0;
+                continue;
+            }
             // A move that has not begun leaves nothing; one under way keeps its note for the
             // next recovery.
-            if (firstNote) finished();
+            if (!begun) finished();
             throw;
         }
         if (record) {
@@ -456,6 +479,25 @@ std::string Folder::reserve(const Trash& trash, const Note& note, uid_t uid, gid
         }
     }
     fail("move " + shown(note.name), EEXIST);
+}
+
+int Folder::noteAs(const std::string& noteName) {
+    if (!reserved_.empty())
+        return ::renameat(fd(), recordName(reserved_).c_str(), fd(), noteName.c_str()) == 0 ? 0
+                                                                                            : errno;
+    try {
+        return createFile(fd(), noteName, noteText(note_)) ? 0 : EEXIST;
+    } catch (const Failure& failure) {
+        return failure.code();
+    }
+}
+
+void Folder::shortenNames(bool begun) {
+    nameBudget_ = TrashItemName::shorter(nameBudget_);
+    if (nameBudget_) return;
+    // Too long for this file system however it is cut: said so, never as no Trash.
+    if (!begun) finished();
+    fail("move " + shown(note_.name), ENAMETOOLONG);
 }
 
 int Folder::takeIn(int folder, const std::string& name) {

@@ -16,6 +16,7 @@
 // may: a refused move leaves nothing behind.
 //
 // Before the item comes in, the folder holds a note, under the name the item is to take in "files"
+// (its own, numbered, or shortened where the file system refuses one that long: `TrashItemName`)
 // followed by ".trashinfo": the item's name, its identity as compared before the move, its record's
 // text, and the folder it stood in (its real path and identity); the record itself is already in
 // "info". So between the item's two renames (into the folder, then on into "files" or back)
@@ -57,11 +58,13 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "helper-protocol/AnchoredFiles.h"
+#include "helper-protocol/BusyTrashes.h"
 #include "helper-protocol/CallerAccess.h"
 #include "platform/FileDescriptor.h"
 #include "platform/ItemIdentity.h"
@@ -106,8 +109,11 @@ class Folder {
     // making lock is held longer than a mover waits, or the folder is gone from its name, another
     // item stands there, another holds its lock or something was put in it, with EPERM where it
     // does not show as movers make theirs. Whether the file system keeps owners is taken from
-    // `owners` where given.
-    Folder(int trashFolder, std::string_view item, OwnersKept* owners = nullptr);
+    // `owners` where given. With `busy`, the batch of moves this one is part of: where it found
+    // this Trash busy before, no lock is waited for here; where a lock is found held past the wait
+    // here, the Trash is marked busy there.
+    Folder(int trashFolder, std::string_view item, OwnersKept* owners = nullptr,
+           BusyTrashes* busy = nullptr);
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
     // The folder is removed where it is still the one made and empty.
@@ -115,9 +121,10 @@ class Folder {
 
     int fd() const { return fd_.get(); }
 
-    // Reserves the first name free in "files" and "info" (`note.name`, else numbered): the note
-    // under it, then its record in "info", made for the user. Nothing is moved. Answers the name;
-    // `NoTrash` where the record's name is too long for the file system.
+    // Reserves the first name free in "files" and "info" (`note.name`, else numbered; shortened
+    // where the file system refuses the record's name as too long, `TrashItemName`): the note under
+    // it, then its record in "info", made for the user. Nothing is moved. Answers the name; a
+    // failure with ENAMETOOLONG where no name short enough for it says enough of the item.
     std::string reserve(const AnchoredFiles::Trash& trash, const Note& note, uid_t uid, gid_t gid);
     // The name reserved.
     const std::string& reserved() const { return reserved_; }
@@ -152,6 +159,11 @@ class Folder {
     int place(const AnchoredFiles::Trash& trash, uid_t uid, gid_t gid);
     // The record of the name reserved goes, where this move made it.
     void dropRecord(const AnchoredFiles::Trash& trash);
+    // The note written under `noteName`, or the one written before renamed to it: 0 or errno.
+    int noteAs(const std::string& noteName);
+    // Names are tried shorter from now on: a name was refused as too long. Where none shorter is
+    // worth trying, the move fails so, its note gone unless the move had `begun` before.
+    void shortenNames(bool begun);
 
     int parent_;
     std::string name_;
@@ -160,6 +172,8 @@ class Folder {
     Note note_;
     std::string reserved_;     // the note's name in the folder, less the record's suffix
     bool recordMade_ = false;  // the record of `reserved_` in "info" is this move's
+    // The bytes a name in "files" may take here, learnt from a name refused; none: not yet.
+    std::optional<std::size_t> nameBudget_;
 };
 
 // Where the folders that notes name are looked for: the top folder of a mount, open, and its real

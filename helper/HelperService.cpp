@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include "helper-protocol/AnchoredFiles.h"
+#include "helper-protocol/BusyTrashes.h"
 #include "helper-protocol/CallerAccess.h"
 #include "helper-protocol/HelperConstants.h"
 #include "helper-protocol/LaunchJobFacts.h"
@@ -456,13 +457,15 @@ Failure toldToCaller(const Failure& failure, const helper_protocol::ResolvedFold
 // answered as changed before anything else is judged of it; the removal compares it again where
 // it opens the item, and the move where it has moved it. What the caller could not read is not
 // moved to their Trash. None on success, else the failure: its text, short so that the answer
-// always fits in one frame, and its kind.
+// always fits in one frame, and its kind. With `busy`, the Trashes the request found busy, not
+// waited for again.
 std::optional<RemovalFailure> removeItem(const std::string& name,
                                          const helper_protocol::ResolvedFolder& parent,
                                          const std::optional<platform::ItemIdentity>& examined,
                                          bool toTrash, const std::optional<std::string>& home,
                                          uid_t client, const HelperEnvironment& environment,
-                                         std::vector<platform::MountRecord> mounts) {
+                                         std::vector<platform::MountRecord> mounts,
+                                         helper_protocol::BusyTrashes* busy = nullptr) {
     if (!examined) return nothingExamined(parent, name);
     if (!stillExamined(parent, name, *examined)) return changedAnswer;
     const platform::ItemIdentity* compared = &*examined;
@@ -483,7 +486,7 @@ std::optional<RemovalFailure> removeItem(const std::string& name,
             name, parent.folder.get(), parent.path,
             helper_protocol::AnchoredFiles::HomeTrash{homeFolder.get(),
                                                       helper_protocol::AnchoredFiles::trashName},
-            client, trashGroupID, &forCaller, compared);
+            client, trashGroupID, &forCaller, compared, nullptr, busy);
         return std::nullopt;
     } catch (const helper_protocol::AnchoredFiles::NoTrash& failure) {
         return RemovalFailure(
@@ -638,6 +641,8 @@ void HelperService::remove(const std::vector<std::string>& requested,
         const FoundFolder* resolvedFor = nullptr;
         ParentLookup parent;
         bool awaited = true;
+        // A Trash found busy is waited for once in a request: its other items are refused at once.
+        helper_protocol::BusyTrashes busy;
         for (const PlannedItem* item : kept) {
             const std::string& p = *item->sent;
             // The approval may have taken long: whoever asked may be gone by now.
@@ -665,7 +670,8 @@ void HelperService::remove(const std::vector<std::string>& requested,
             }
             std::optional<RemovalFailure> failure = removeItem(
                 path::lastComponent(p), *parent.folder, item->examined, toTrash, home, clientUID_,
-                *environment_, toTrash ? mountsNow.records : std::vector<platform::MountRecord>{});
+                *environment_, toTrash ? mountsNow.records : std::vector<platform::MountRecord>{},
+                &busy);
             if (failure) failures[p] = std::move(*failure);
         }
     });

@@ -13,6 +13,7 @@
 
 #include "engine/core/Localization.h"
 #include "helper-protocol/AnchoredFiles.h"
+#include "helper-protocol/BusyTrashes.h"
 #include "helper-protocol/LaunchJobFacts.h"
 #include "helper-protocol/LaunchJobPolicy.h"
 #include "helper-protocol/RemovalChecks.h"
@@ -312,7 +313,8 @@ class Cleaner::Run {
         try {
             if (cleaner_.mode_ == RemovalMode::trash)
                 AnchoredFiles::moveToTrashAt(name, folder.folder.get(), folder.path, homeTrash(),
-                                             user_, ::getgid(), nullptr, listed, &freed);
+                                             user_, ::getgid(), nullptr, listed, &freed,
+                                             &busyTrashes_);
             else if (!watch)
                 AnchoredFiles::removeAt(name, folder.folder.get(), tally, listed);
             else if (!AnchoredFiles::removeAt(name, folder.folder.get(), *watch, listed))
@@ -553,6 +555,8 @@ class Cleaner::Run {
     std::optional<std::string> realHome_;
     std::optional<std::string> realMacRoot_;
     std::optional<helper_protocol::ResolvedFolder> trashBase_;
+    // A Trash this run found busy is not waited for again: its other items are refused at once.
+    helper_protocol::BusyTrashes busyTrashes_;
     std::optional<std::vector<platform::MountRecord>> mounts_;  // read once, when first asked
     CleanReport report_;
 };

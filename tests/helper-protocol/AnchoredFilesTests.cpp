@@ -41,6 +41,8 @@
 #include "platform/FileSystemOwners.h"
 #include "platform/LockFile.h"
 #include "platform/MountTable.h"
+#include "platform/PathRules.h"
+#include "platform/Text.h"
 #include "support/BtrfsImage.h"
 #include "support/ChildProcess.h"
 #include "support/DeepTree.h"
@@ -1072,9 +1074,9 @@ TEST(AnchoredFilesHelperTrash, ASubvolumeOrSnapshotInABtrfsHomeTakesItemsIntoIts
 }
 
 // ntfs-3g, exfat-fuse and sshfs refuse RENAME_NOREPLACE: an item still goes to the stick's Trash
-// with its record, under a name nothing in the Trash holds, and nothing there is replaced. Where
-// the stick cannot move it at all, or its record's name would be too long there, the item stays
-// and only deletion for good is left.
+// with its record, under a name nothing in the Trash holds, and nothing there is replaced; one
+// whose record's name would be too long there goes in under a shortened name. Where the stick
+// cannot move it at all, the item stays and only deletion for good is left.
 TEST(AnchoredFilesMove, AStickThatRefusesRenameFlagsStillTakesItemsIntoItsTrash) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
     const std::string own = ".Trash-" + std::to_string(user);
@@ -1091,8 +1093,8 @@ TEST(AnchoredFilesMove, AStickThatRefusesRenameFlagsStillTakesItemsIntoItsTrash)
         {"a folder", FuseStick::Renames::plain, "Photos/a.jpg", nullptr, "Photos", "", 0},
         {"a name in the Trash without its record", FuseStick::Renames::plain, "short.txt",
          "short.txt", "short 2.txt", "", 0},
-        {"a name of 250 letters", FuseStick::Renames::plain, cyrillic(250), nullptr, "",
-         "write " + cyrillic(250) + ".trashinfo", ENAMETOOLONG},
+        {"a name of 250 letters", FuseStick::Renames::plain, cyrillic(250), nullptr, cyrillic(122),
+         "", 0},
         {"no rename at all", FuseStick::Renames::refused, "short.txt", nullptr, "",
          "move short.txt", ENOSYS},
     };
@@ -1132,7 +1134,10 @@ TEST(AnchoredFilesMove, AStickThatRefusesRenameFlagsStillTakesItemsIntoItsTrash)
             EXPECT_EQ(t.read(trash + "/files/" + c.inTrash), "kept");
         }
         EXPECT_EQ(t.read(trash + "/info/" + c.placed + ".trashinfo")
-                      .rfind("[Trash Info]\nPath=sub/" + name + "\nDeletionDate=", 0),
+                      .rfind("[Trash Info]\nPath=" +
+                                 lumora::helper_protocol::TrashInfo::percentEncoded("sub/" + name) +
+                                 "\nDeletionDate=",
+                             0),
                   0u);
         EXPECT_EQ(listing(t.path(trash + "/info")).size(), 1u);
         EXPECT_FALSE(t.exists("home/.local"));
@@ -1296,16 +1301,21 @@ TEST(AnchoredFilesHelperTrash, AUsersVolumeGetsATrashFolderOnlyWhereTheUserCould
 TEST(AnchoredFilesMove, AFailedMoveLeavesNoTrashFolderItMade) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs needs root";
     const std::string own = ".Trash-" + std::to_string(user);
-    const std::string tooLong(250, 'n');  // its record's name would pass 255 bytes
+    // The move's staging folder removed before the move could take it: the Trash was busy.
+    void (*const takenAway)(int, const char*) = [](int trash, const char* name) {
+        (void)::unlinkat(trash, name, AT_REMOVEDIR);
+    };
     struct Case {
         const char* what;
         std::string name;
         bool listedAsAnother;
         bool trashBefore;
+        void (*afterMaking)(int, const char*) = nullptr;
     } cases[] = {
         {"changed since it was listed", "item", true, false},
-        {"a name too long for its record", tooLong, false, false},
-        {"a name too long, with an empty Trash there before", tooLong, false, true},
+        {"its staging folder taken away", "item", false, false, takenAway},
+        {"its staging folder taken away, with an empty Trash there before", "item", false, true,
+         takenAway},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1322,6 +1332,8 @@ TEST(AnchoredFilesMove, AFailedMoveLeavesNoTrashFolderItMade) {
             std::optional<lumora::platform::ItemIdentity> listed =
                 lumora::platform::ItemIdentity::at(
                     t.path(c.listedAsAnother ? "mnt/sub/other" : "mnt/sub/" + c.name));
+            // Set in the child the step runs in.
+            lumora::helper_protocol::TrashStaging::setAfterMaking(c.afterMaking);
             std::optional<Failure> f = failureOf([&] {
                 lumora::platform::FileDescriptor from =
                     AnchoredFiles::openDirectory(t.path("mnt/sub"));
@@ -1330,6 +1342,7 @@ TEST(AnchoredFilesMove, AFailedMoveLeavesNoTrashFolderItMade) {
                                              {base.get(), AnchoredFiles::trashName}, user, group,
                                              nullptr, &*listed);
             });
+            lumora::helper_protocol::TrashStaging::setAfterMaking(nullptr);
             if (!f) return "moved";
             if (t.read("mnt/sub/" + c.name) != "data") return "the item went missing";
             std::vector<std::string> top = listing(t.path("mnt"));
@@ -3829,6 +3842,146 @@ TEST(AnchoredFilesMove, OrdinaryProcessCannotGiveANewTrashAway) {
         return "";
     });
     expectChildAnswer(answer);
+}
+
+// ---- names too long for their record -----------------------------------------------------
+
+// A name of `bytes` bytes: ASCII letters, or Japanese ones (three bytes each) padded with ASCII,
+// followed by `extension` (with its dot; counted in the bytes).
+std::string nameOf(std::size_t bytes, bool japanese, const std::string& extension) {
+    static const char* const letters[] = {"日", "本", "語", "の", "長", "い", "名", "前"};
+    std::string name;
+    const std::size_t stem = bytes - extension.size();
+    for (std::size_t i = 0; japanese && name.size() + 3 <= stem; ++i) name += letters[i % 8];
+    while (name.size() < stem) name += static_cast<char>('a' + name.size() % 26);
+    return name + extension;
+}
+
+// Names whose record (the name and ".trashinfo") passes 255 bytes.
+std::vector<std::string> longNames() {
+    return {nameOf(246, false, ".txt"), nameOf(250, false, ""),    nameOf(255, false, ".txt"),
+            nameOf(246, true, ".txt"),  nameOf(250, true, ".txt"), nameOf(255, true, "")};
+}
+
+// What is wrong with the Trash `trash` once the item `name` holding `data` went in from
+// `original` (as its record gives it): "" where "files" holds it alone, under its own name or
+// under a shortened one of whole characters that keeps its extension and fits 255 bytes with the
+// record's suffix, and its record in "info" names the whole original.
+std::string takenWhole(const TempTree& t, const std::string& trash, const std::string& name,
+                       const std::string& original, const std::string& data) {
+    namespace path = lumora::platform::path;
+    const std::vector<std::string> files = listing(t.path(trash + "/files"));
+    if (files.size() != 1) return "files holds " + std::to_string(files.size()) + " entries";
+    const std::string& placed = files.front();
+    if (t.read(trash + "/files/" + placed) != data) return "another item in files: " + placed;
+    if (placed != name &&
+        (placed.size() > 245 || !lumora::platform::text::isValidUTF8(placed) ||
+         path::extension(placed) != path::extension(name) ||
+         !path::deletingExtension(name).starts_with(path::deletingExtension(placed))))
+        return "named " + placed;
+    if (listing(t.path(trash + "/info")) != std::vector<std::string>{placed + ".trashinfo"})
+        return "no record of its own";
+    const std::string record = t.read(trash + "/info/" + placed + ".trashinfo");
+    const std::string recorded =
+        "[Trash Info]\nPath=" + lumora::helper_protocol::TrashInfo::percentEncoded(original) +
+        "\nDeletionDate=";
+    if (!record.starts_with(recorded)) return "its record reads: " + record;
+    for (const std::string& entry : listing(t.path(trash)))
+        if (isStagingName(entry)) return "a staging folder was left";
+    return "";
+}
+
+// An item whose record's name would pass 255 bytes goes into the Trash under a shortened name,
+// its record naming the whole original, so that a file manager's restore gives the whole name
+// back: into the home Trash and a stick's (whose names are up to 255 UTF-16 units: there a name
+// whose record fits goes in whole), by the user's own mover and by the helper's.
+TEST(AnchoredFilesMove, ANameTooLongForItsRecordGoesInShortenedWithTheWholeOriginalRecorded) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    for (bool onStick : {false, true}) {
+        for (bool byHelper : {false, true}) {
+            SCOPED_TRACE(std::string(onStick ? "a stick's Trash" : "the home Trash") +
+                         (byHelper ? ", the helper" : ", the user's own mover"));
+            TempTree t;
+            // The helper makes a Trash folder only where the user could have: they may reach it.
+            ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+            const std::string home = makeHome(t);
+            std::optional<FuseStick> stick;
+            if (onStick) {
+                stick.emplace(t.folder("stick"), user, group);
+                if (!stick->error().empty()) GTEST_SKIP() << stick->error();
+            }
+            const std::string dir = onStick ? "stick/sub" : "home/sub";
+            const std::string trash = onStick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
+            // The helper judges a stick by the mount table, which shows this one where sticks
+            // are mounted.
+            std::vector<lumora::platform::MountRecord> mounts =
+                lumora::platform::MountTable::read();
+            for (lumora::platform::MountRecord& m : mounts)
+                if (m.mountPoint == t.path("stick")) m.mountPoint = "/media/lumora-test/STICK";
+            const AnchoredFiles::ForCaller forCaller{mounts, {user, group, {}}};
+            for (const std::string& name : longNames()) {
+                SCOPED_TRACE(std::to_string(name.size()) + " bytes: " + name);
+                t.file(dir + "/" + name, "item");
+                std::optional<Failure> f = failureOf([&] {
+                    lumora::platform::FileDescriptor from =
+                        AnchoredFiles::openDirectory(t.path(dir));
+                    lumora::platform::FileDescriptor base = AnchoredFiles::openDirectory(home);
+                    AnchoredFiles::moveToTrashAt(name, from.get(), t.path(dir),
+                                                 {base.get(), AnchoredFiles::trashName}, user,
+                                                 group, byHelper ? &forCaller : nullptr);
+                });
+                ASSERT_EQ(f, std::nullopt) << describe(f);
+                EXPECT_FALSE(t.exists(dir + "/" + name));
+                EXPECT_EQ(takenWhole(t, trash, name,
+                                     onStick ? "sub/" + name : t.path(dir + "/" + name), "item"),
+                          "");
+                std::filesystem::remove_all(t.path(trash + "/files"));
+                std::filesystem::remove_all(t.path(trash + "/info"));
+            }
+        }
+    }
+}
+
+// Shortened names stay unique as numbered ones do, and a move killed between its renames with
+// such a name is finished by the next move under it, with its whole record.
+TEST(AnchoredFilesInterruptedMove, AShortenedNameIsNumberedAndFinishedByTheNextMove) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    TempTree t;
+    const std::string home = makeHome(t);
+    const std::string name = nameOf(250, true, ".txt");
+    t.file("dir/" + name, "first");
+    t.file("other/" + name, "second");
+    t.file("dir/next.txt", "next");
+    ASSERT_EQ(moveKilledBetweenRenames(t, name), "");
+    const std::string second = AnchoredFiles::moveToTrash(name, t.path("other"), home, user, group);
+    EXPECT_EQ(AnchoredFiles::moveToTrash("next.txt", t.path("dir"), home, user, group), "next.txt");
+    const std::vector<std::string> held = trashHolds(t);
+    ASSERT_EQ(held.size(), 6u) << ::testing::PrintToString(held);
+    std::map<std::string, std::string> byData;
+    for (const std::string& entry : held) {
+        if (!entry.starts_with("files/")) continue;
+        const std::string placed = entry.substr(6);
+        const std::string data = t.read(homeTrash + "/" + entry);
+        byData[data] = placed;
+        EXPECT_TRUE(t.exists(homeTrash + "/info/" + placed + ".trashinfo")) << placed;
+    }
+    ASSERT_EQ(byData.size(), 3u);
+    EXPECT_EQ(byData["second"], second);
+    EXPECT_NE(byData["first"], byData["second"]);
+    EXPECT_LE(byData["first"].size(), 245u);
+    EXPECT_TRUE(byData["first"].ends_with(".txt")) << byData["first"];
+    const std::string stem = name.substr(0, name.size() - 4);
+    EXPECT_TRUE(stem.starts_with(byData["first"].substr(0, byData["first"].size() - 4)));
+    EXPECT_TRUE(
+        t.read(homeTrash + "/info/" + byData["first"] + ".trashinfo")
+            .starts_with("[Trash Info]\nPath=" +
+                         lumora::helper_protocol::TrashInfo::percentEncoded(t.path("dir/" + name)) +
+                         "\n"));
+    EXPECT_TRUE(t.read(homeTrash + "/info/" + second + ".trashinfo")
+                    .starts_with("[Trash Info]\nPath=" +
+                                 lumora::helper_protocol::TrashInfo::percentEncoded(
+                                     t.path("other/" + name)) +
+                                 "\n"));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include "helper-protocol/AllocationMeter.h"
 #include "helper-protocol/RemovalBatch.h"
+#include "helper-protocol/TrashInfo.h"
 #include "helper-protocol/TrashStaging.h"
 #include "helper-protocol/UserVolumeCases.h"
 #include "helper/HeldPlaces.h"
@@ -1763,6 +1764,112 @@ TEST_F(HelperRemovalTest, AMoveTheTrashWasBusyForIsAnsweredSoWithItsReasonWhole)
         });
         if (!lumora::testing::expectChildAnswer(answered)) return;
         EXPECT_EQ(tree.read(item.substr(1)), "mine");
+    }
+}
+
+// A request that finds the caller's Trash busy (the account's own process holding its lock, hung)
+// waits for it once: its other items bound there are refused at once with the same words, each
+// left in place.
+TEST_F(HelperRemovalTest, ATrashFoundBusyIsWaitedForOnceInARequest) {
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    namespace LockFile = lumora::platform::LockFile;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 200; ++i) {
+        paths.push_back("/home/bob/Downloads/item" + std::to_string(i));
+        ::chown(tree.file(paths.back().substr(1), "mine").c_str(), bob, bobGroup);
+    }
+    // Bob's Trash and the lock file its movers share, as a first move leaves them.
+    if (!lumora::testing::expectChildAnswer(
+            removal(bob, {"/home/bob/Downloads/big.iso"}, true, true, {})))
+        return;
+    static std::atomic<int> waits;
+    const std::string answered = lumora::testing::inHelperRoot(tree, false, [&]() -> std::string {
+        const lumora::platform::FileDescriptor trash(
+            ::open("/home/bob/.local/share/Trash", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const LockFile::Held held = LockFile::take(trash.get(), LockFile::Part::making, true);
+        if (held.lock != LockFile::Lock::taken) return "the Trash's lock could not be held";
+        waits = 0;
+        LockFile::setAsItWaits([] { ++waits; });
+        TrashStaging::setMakingPatience(std::chrono::milliseconds(100));
+        HelperService service(bob, environment());
+        RemovalFailures answer;
+        OneShotReply<RemovalFailures> reply([&](RemovalFailures f) { answer = std::move(f); });
+        service.removeChosenItems(paths, {}, true, reply);
+        if (waits != 1) return "waited " + std::to_string(waits.load()) + " times";
+        if (answer.size() != paths.size()) return "answered" + describe(answer);
+        for (const auto& [p, f] : answer)
+            if (f.kind != RemovalFailureKind::trashBusy ||
+                !f.text.starts_with("move " + lumora::platform::path::lastComponent(p) +
+                                    " (another process holds the Trash): "))
+                return "answered " + p + " -> " + f.text;
+        return "";
+    });
+    if (!lumora::testing::expectChildAnswer(answered)) return;
+    for (const std::string& p : paths) EXPECT_EQ(tree.read(p.substr(1)), "mine") << p;
+}
+
+// A name whose record (the name and ".trashinfo") would pass 255 bytes goes into the caller's
+// home Trash and a stick's under a shortened name (on the stick, whose names are up to 255 UTF-16
+// units, only where it must), its record naming the whole original.
+TEST_F(HelperRemovalTest, ANameTooLongForItsRecordGoesToTheTrashShortenedWithItsWholeRecord) {
+    namespace path = lumora::platform::path;
+    static const char* const letters[] = {"日", "本", "語", "の", "長", "い", "名", "前"};
+    // `bytes` bytes, Japanese letters or ASCII, with `extension`.
+    auto nameOf = [](std::size_t bytes, bool japanese, const std::string& extension) {
+        std::string name;
+        const std::size_t stem = bytes - extension.size();
+        for (std::size_t i = 0; japanese && name.size() + 3 <= stem; ++i) name += letters[i % 8];
+        while (name.size() < stem) name += 'n';
+        return name + extension;
+    };
+    const std::vector<std::string> names = {nameOf(246, false, ".txt"), nameOf(250, false, ""),
+                                            nameOf(255, false, ".txt"), nameOf(246, true, ".txt"),
+                                            nameOf(250, true, ".txt"),  nameOf(255, true, "")};
+    for (bool onStick : {false, true}) {
+        SCOPED_TRACE(onStick ? "a stick's Trash" : "the home Trash");
+        std::optional<lumora::testing::FuseStick> stick;
+        lumora::testing::FakeVolumes volumes;
+        if (onStick) {
+            stick.emplace(tree.folder("media/bob/STICK"), bob, bobGroup);
+            if (!stick->error().empty()) GTEST_SKIP() << stick->error();
+            const struct stat system = tree.status(""), on = tree.status("media/bob/STICK");
+            volumes
+                .mount(
+                    {"/", "ext4", "/dev/sda1", major(system.st_dev), minor(system.st_dev), false})
+                .mount({"/media/bob/STICK", "fuseblk", "/dev/sdb1", major(on.st_dev),
+                        minor(on.st_dev), false});
+        }
+        const std::string folder = onStick ? "media/bob/STICK" : "home/bob/Downloads";
+        const std::string trash = onStick ? "media/bob/STICK/.Trash-" + std::to_string(bob)
+                                          : "home/bob/.local/share/Trash";
+        for (const std::string& name : names) {
+            SCOPED_TRACE(std::to_string(name.size()) + " bytes: " + name);
+            const std::string sent = "/" + folder + "/" + name;
+            ::chown(tree.file(sent.substr(1), "data").c_str(), bob, bobGroup);
+            if (!lumora::testing::expectChildAnswer(
+                    removal(bob, {sent}, true, true, {}, {}, onStick ? &volumes : nullptr)))
+                return;
+            EXPECT_FALSE(tree.exists(sent.substr(1)));
+            std::vector<std::string> placed;
+            for (const auto& e : std::filesystem::directory_iterator(tree.path(trash + "/files")))
+                placed.push_back(e.path().filename().string());
+            ASSERT_EQ(placed.size(), 1u);
+            EXPECT_EQ(tree.read(trash + "/files/" + placed[0]), "data");
+            if (placed[0] != name) {
+                EXPECT_LE(placed[0].size(), 245u);
+                EXPECT_EQ(path::extension(placed[0]), path::extension(name));
+                EXPECT_TRUE(
+                    path::deletingExtension(name).starts_with(path::deletingExtension(placed[0])));
+            }
+            const std::string original = onStick ? name : sent;
+            EXPECT_TRUE(
+                tree.read(trash + "/info/" + placed[0] + ".trashinfo")
+                    .starts_with("[Trash Info]\nPath=" +
+                                 lumora::helper_protocol::TrashInfo::percentEncoded(original) +
+                                 "\n"));
+            std::filesystem::remove_all(tree.path(trash + "/files"));
+            std::filesystem::remove_all(tree.path(trash + "/info"));
+        }
     }
 }
 

@@ -27,6 +27,7 @@
 #include "engine/records/ScanState.h"
 #include "engine/storage/DiskBrowser.h"
 #include "engine/walk/FastWalker.h"
+#include "helper-protocol/TrashInfo.h"
 #include "helper-protocol/TrashStaging.h"
 #include "platform/FileDescriptor.h"
 #include "platform/ItemIdentity.h"
@@ -1489,6 +1490,85 @@ TEST(Cleaner, AMoveTheTrashWasBusyForIsAFailureOfItsOwnKind) {
         ASSERT_EQ(report.failures.size(), 1u);
         EXPECT_EQ(report.failures[0].kind, FailureKind::trashBusy) << report.failures[0].reason;
         EXPECT_TRUE(s.exists(item));
+    }
+}
+
+// A removal that finds the Trash busy (the account's own process holding its lock, hung) waits
+// for it once: the rest of that Trash's items are refused at once with the same words, each left
+// in place, with progress reported for each.
+TEST(Cleaner, ATrashFoundBusyIsWaitedForOnceInARemoval) {
+    namespace LockFile = lumora::platform::LockFile;
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    Scene s;
+    std::vector<CleanTarget> targets;
+    for (int i = 0; i < 200; ++i)
+        targets.push_back(user(s.file("Downloads/item" + std::to_string(i), "mine")));
+    // The Trash and its lock file as a first move leaves them; the lock held on another open, as
+    // another process holds it.
+    ASSERT_EQ(
+        s.clean(s.cleaner(RemovalMode::trash), {user(s.file("Downloads/first"))}).failures.size(),
+        0u);
+    const lumora::platform::FileDescriptor trash(
+        ::open(s.inHome(".local/share/Trash").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const LockFile::Held held = LockFile::take(trash.get(), LockFile::Part::making, true);
+    ASSERT_EQ(held.lock, LockFile::Lock::taken);
+    static std::atomic<int> waits;
+    waits = 0;
+    LockFile::setAsItWaits([] { ++waits; });
+    const auto patience = TrashStaging::setMakingPatience(std::chrono::milliseconds(100));
+    s.progress.clear();
+    const CleanReport report = s.clean(s.cleaner(RemovalMode::trash), targets);
+    TrashStaging::setMakingPatience(patience);
+    LockFile::setAsItWaits(nullptr);
+    EXPECT_EQ(waits.load(), 1);
+    ASSERT_EQ(report.failures.size(), targets.size());
+    for (const auto& failure : report.failures) {
+        EXPECT_EQ(failure.kind, FailureKind::trashBusy) << failure.path;
+        EXPECT_TRUE(failure.reason.starts_with("move " +
+                                               lumora::platform::path::lastComponent(failure.path) +
+                                               " (another process holds the Trash): "))
+            << failure.reason;
+    }
+    for (const CleanTarget& target : targets) EXPECT_TRUE(s.exists(target.url)) << target.url;
+    EXPECT_GE(s.progress.size(), targets.size());
+}
+
+// A name whose record (the name and ".trashinfo") would pass 255 bytes goes into the home Trash
+// under a shortened name, its record naming the whole original.
+TEST(Cleaner, ANameTooLongForItsRecordGoesToTheTrashShortened) {
+    static const char* const letters[] = {"日", "本", "語", "の", "長", "い", "名", "前"};
+    // `bytes` bytes, Japanese letters or ASCII, with ".txt".
+    auto nameOf = [](std::size_t bytes, bool japanese) {
+        std::string name;
+        for (std::size_t i = 0; japanese && name.size() + 3 <= bytes - 4; ++i)
+            name += letters[i % 8];
+        while (name.size() < bytes - 4) name += 'n';
+        return name + ".txt";
+    };
+    for (bool japanese : {false, true}) {
+        for (std::size_t bytes : {246u, 250u, 255u}) {
+            SCOPED_TRACE(std::to_string(bytes) + (japanese ? " bytes of Japanese" : " bytes"));
+            Scene s;
+            const std::string name = nameOf(bytes, japanese);
+            const std::string item = s.file("Downloads/" + name, "mine");
+            const CleanReport report = s.clean(s.cleaner(RemovalMode::trash), {user(item)});
+            ASSERT_TRUE(report.failures.empty()) << report.failures[0].reason;
+            EXPECT_EQ(report.removed, std::vector<std::string>{item});
+            EXPECT_FALSE(s.exists(item));
+            std::vector<std::string> placed;
+            for (const auto& e : std::filesystem::directory_iterator(s.trashed("")))
+                placed.push_back(e.path().filename().string());
+            ASSERT_EQ(placed.size(), 1u);
+            EXPECT_LE(placed[0].size(), 245u);
+            EXPECT_TRUE(placed[0].ends_with(".txt")) << placed[0];
+            std::ifstream record(s.inHome(".local/share/Trash/info/" + placed[0] + ".trashinfo"));
+            std::string text((std::istreambuf_iterator<char>(record)),
+                             std::istreambuf_iterator<char>());
+            EXPECT_TRUE(text.starts_with(
+                "[Trash Info]\nPath=" + lumora::helper_protocol::TrashInfo::percentEncoded(item) +
+                "\n"))
+                << text;
+        }
     }
 }
 
