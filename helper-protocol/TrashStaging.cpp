@@ -104,8 +104,8 @@ std::string shown(std::string_view name) {
 // for the move of `item`: tried again for a bounded time while a recovery holds it, then the move
 // is refused. Only the owner's processes and root can hold it exclusively. Where no lock is kept
 // there, none is held (the name's process number stands in there).
-Held lockForMaking(int trashFolder, std::string_view item) {
-    Held held = platform::LockFile::take(trashFolder, Part::making, false, makingPatience.load());
+Held lockForMaking(const platform::LockFile::At& locks, std::string_view item) {
+    Held held = platform::LockFile::take(locks, Part::making, false, makingPatience.load());
     if (held.lock == Lock::heldByAnother)
         throw AnchoredFiles::TrashBusy("move " + shown(item) + " (another process holds the Trash)",
                                        EBUSY);
@@ -315,7 +315,8 @@ int openMade(int parent, const std::string& name, const struct stat& made, Owner
     // Held by a recovery: not this mover's. Shared, as no other mover takes this folder's lock, so
     // that a process that may only read the lock file cannot keep it back. Where no lock is kept,
     // the name's process number stands in.
-    Held held = platform::LockFile::take(parent, Part::of(st), false, makingPatience.load());
+    Held held =
+        platform::LockFile::take(owners.locks(), Part::of(st), false, makingPatience.load());
     if (held.lock == Lock::heldByAnother) return EWOULDBLOCK;
     if (const int error = stillAt(parent, name, st)) return error;
     try {
@@ -356,6 +357,19 @@ std::optional<std::string> pathBelow(const std::string& path, const std::string&
     return below.empty() ? "." : below;
 }
 
+// Whether the item `a` was made before the item `b`, by their birth times; false where either
+// shows none.
+bool madeBefore(int a, int b) {
+    struct statx sa, sb;
+    constexpr unsigned flags = AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW;
+    if (::statx(a, "", flags, STATX_BTIME, &sa) != 0 ||
+        ::statx(b, "", flags, STATX_BTIME, &sb) != 0 ||
+        (sa.stx_mask & sb.stx_mask & STATX_BTIME) == 0)
+        return false;
+    return std::pair(sa.stx_btime.tv_sec, sa.stx_btime.tv_nsec) <
+           std::pair(sb.stx_btime.tv_sec, sb.stx_btime.tv_nsec);
+}
+
 // The process number in a staging folder's name; none where the name is not one.
 std::optional<pid_t> moverOf(std::string_view name) {
     return platform::ScratchName::processOf(name, prefix);
@@ -366,8 +380,9 @@ std::optional<pid_t> moverOf(std::string_view name) {
 Folder::Folder(int trashFolder, std::string_view item, OwnersKept* owners) : parent_(trashFolder) {
     static std::atomic<unsigned> made{0};
     OwnersKept asked(trashFolder);
+    OwnersKept& kept = owners ? *owners : asked;
     // Until the folder made is locked here, no recovery judges an empty folder of this Trash.
-    const Held making = lockForMaking(parent_, item);
+    const Held making = lockForMaking(kept.locks(), item);
     // A name taken goes to the next one; a folder made is judged once, so that a move makes one.
     for (int attempt = 0;; ++attempt) {
         name_ = platform::ScratchName::next(prefix, made++);
@@ -382,8 +397,7 @@ Folder::Folder(int trashFolder, std::string_view item, OwnersKept* owners) : par
     // refused.
     struct stat st;
     const bool found = ::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (const int error =
-            found ? openMade(parent_, name_, st, owners ? *owners : asked, fd_, lock_) : errno) {
+    if (const int error = found ? openMade(parent_, name_, st, kept, fd_, lock_) : errno) {
         if (found) takeBackRefused(st);
         refuse(item, error);
     }
@@ -482,6 +496,26 @@ int Folder::place(const Trash& trash, uid_t uid, gid_t gid) {
     return EEXIST;
 }
 
+std::optional<std::string> Folder::takenOn(const Trash& trash,
+                                           const platform::ItemIdentity& identity) const {
+    if (present(fd(), entry)) return std::nullopt;
+    if (!reserved_.empty() && HeldItem::ifSame(trash.files.get(), reserved_, identity))
+        return reserved_;
+    std::vector<std::string> names;
+    try {
+        names = AnchoredTree::entryNames(trash.files.get());
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+    for (const std::string& name : names) {
+        struct stat st;
+        if (::fstatat(trash.files.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            st.st_ino == identity.inode && HeldItem::ifSame(trash.files.get(), name, identity))
+            return name;
+    }
+    return std::nullopt;
+}
+
 void Folder::finished() {
     if (!reserved_.empty()) (void)::unlinkat(fd(), recordName(reserved_).c_str(), 0);
     reserved_.clear();
@@ -574,8 +608,8 @@ class Recovery {
         } catch (const Failure&) {
             return std::nullopt;  // unread: left for the next time
         }
-        if (!names.empty()) return lockHere(st, name);
-        const Held making = platform::LockFile::take(trash_.folder.get(), Part::making, true);
+        if (!names.empty()) return lockHere(st, name, fd);
+        const Held making = platform::LockFile::take(owners_.locks(), Part::making, true);
         switch (making.lock) {
             case Lock::taken:
                 return lockHere(st, name);
@@ -589,11 +623,18 @@ class Recovery {
     }
 
     // The lock of the staging folder examined as `st`, taken here; none where another holds it.
-    // Where no lock is kept, the process named is gone.
-    std::optional<FileDescriptor> lockHere(const struct stat& st, const std::string& name) const {
-        Held held = platform::LockFile::take(trash_.folder.get(), Part::of(st), true);
+    // Where no lock is kept, the process named is gone. With `filled`, the folder holding
+    // something: made before the lock file held here was (one removed and made anew meanwhile), it
+    // may be a live mover's that holds its lock in the one removed, so there too the process named
+    // is gone. (An empty one taken so refuses its mover's move at most: its item stays.)
+    std::optional<FileDescriptor> lockHere(const struct stat& st, const std::string& name,
+                                           int filled = -1) const {
+        Held held = platform::LockFile::take(owners_.locks(), Part::of(st), true);
         switch (held.lock) {
             case Lock::taken:
+                if (filled >= 0 && madeBefore(filled, held.fd.get()) &&
+                    !platform::ScratchName::leftByTheDead(name, prefix))
+                    return std::nullopt;
                 if (void (*step)(const char*) = asRecoveryLocks.load()) step(name.c_str());
                 return std::move(held.fd);
             case Lock::heldByAnother:
@@ -762,9 +803,23 @@ void setAsRecoveryLocks(void (*step)(const char* name)) {
     asRecoveryLocks.store(step);
 }
 
+OwnersKept::OwnersKept(int trashFolder, std::optional<platform::LockFile::At> accountLocks)
+    : folder_(trashFolder), account_(std::move(accountLocks)) {}
+
 bool OwnersKept::operator()() {
-    if (!kept_) kept_ = platform::FileSystemOwners::kept(folder_);
+    if (!kept_)
+        kept_ = platform::FileSystemOwners::kept(
+            folder_, account_ ? *account_ : platform::LockFile::At{folder_});
     return *kept_;
+}
+
+const platform::LockFile::At& OwnersKept::locks() {
+    if (!locks_) {
+        const platform::LockFile::At own{folder_};
+        const bool ownServes = (*this)() && platform::LockFile::asMade(own);
+        locks_ = ownServes || !account_ || !platform::LockFile::asMade(*account_) ? own : *account_;
+    }
+    return *locks_;
 }
 
 std::chrono::milliseconds setMakingPatience(std::chrono::milliseconds patience) {

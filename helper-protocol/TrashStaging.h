@@ -27,9 +27,15 @@
 // exclusively knows that no mover, in whatever pid namespace (a sandbox sharing the home), is
 // between the two; process numbers differ between namespaces, locks do not. The lock file is the
 // account's, made as the account where missing (root's helper makes it acting as the account), and
-// only the account's processes and root can hold its parts exclusively; a mover waits for one a
-// bounded time only (an account may hold its own lock file locked for good): then the move is
-// refused. A refused move names the item, which stays where it stood, never the staging folder.
+// only the account's processes and root can hold its parts: where the Trash folder's own could be
+// opened by another account (a stick's masks decide who may), its locks lie in the account's lock
+// folder in the home (`OwnersKept`, `AccountLocks`). A mover waits for a part a bounded time only
+// (an account may hold its own lock file locked for good): then the move is refused. A refused
+// move names the item, which stays where it stood, never the staging folder. Where the lock file
+// is removed while a mover holds its parts (the user clearing the Trash folder) and made anew by
+// the next, a recovery judges a staging folder made before that file by the process its name
+// gives, as where no lock is kept; a mover whose item another's recovery nevertheless took on
+// into "files" answers it there (`Folder::takenOn`).
 //
 // `recover`, run by every mover as it opens a Trash for a move (root, and an account moving its own
 // items), finishes or undoes what the staging folders there hold whose movers died (no lock held
@@ -65,6 +71,7 @@
 #include "helper-protocol/CallerAccess.h"
 #include "platform/FileDescriptor.h"
 #include "platform/ItemIdentity.h"
+#include "platform/LockFile.h"
 
 namespace lumora::helper_protocol::TrashStaging {
 
@@ -83,15 +90,26 @@ struct Note {
 
 // Whether the file system of a Trash folder keeps owners (`FileSystemOwners`), asked once for a
 // move and then remembered: a prober that found the lock it waits for held does not wait again for
-// each staging folder there.
+// each staging folder there. And so which lock file the movers of that Trash take their locks in:
+// the Trash folder's own where its file system keeps owners and that file stands as made there
+// (the account's alone, 0600); else the one kept for that folder in the account's lock folder
+// (`AccountLocks`, `accountLocks`), where one is given, which no other account may open whatever a
+// stick's masks show and which movers of the account in any pid namespace, and root's helper, find
+// alike; else the Trash folder's own, as where no lock is kept. The prober of a FUSE file system
+// takes its lock in the account's lock file where one is given.
 class OwnersKept {
   public:
-    explicit OwnersKept(int trashFolder) : folder_(trashFolder) {}
+    explicit OwnersKept(int trashFolder,
+                        std::optional<platform::LockFile::At> accountLocks = std::nullopt);
     bool operator()();
+    // Where the Trash's locks are taken, chosen once as above.
+    const platform::LockFile::At& locks();
 
   private:
     int folder_;
+    std::optional<platform::LockFile::At> account_;
     std::optional<bool> kept_;
+    std::optional<platform::LockFile::At> locks_;
 };
 
 // One move's staging folder. Every function throws `AnchoredFiles::Failure` or answers an errno.
@@ -135,6 +153,12 @@ class Folder {
     // record; it keeps its owner. Where neither can be, it waits here with its note for a recovery.
     void giveBack(const AnchoredFiles::Trash& trash, int folder, const std::string& name, uid_t uid,
                   gid_t gid);
+    // The item compared as `identity`, once taken in, is gone from here: another's recovery took it
+    // on (one that found the lock file removed and made anew, so that the lock held here is
+    // another's) and put it into "files" with its record. Answers its name there, looked for under
+    // the name reserved first; none where it is not there, or still here.
+    std::optional<std::string> takenOn(const AnchoredFiles::Trash& trash,
+                                       const platform::ItemIdentity& identity) const;
     // The item is in "files": the note goes.
     void finished();
     // Takes the reservation back: the record, then the note.
