@@ -536,8 +536,10 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
     const Topdir top = topdirOf(folder);
     making.makeLockFile(chosen.trash.folder.get());
     const int homeFolder = home.home >= 0 ? home.home : home.below == trashName ? home.base : -1;
-    TrashStaging::OwnersKept owners(chosen.trash.folder.get(),
-                                    making.accountLocks(homeFolder, chosen.trash.folder.get()));
+    const int trashFolder = chosen.trash.folder.get();
+    TrashStaging::OwnersKept owners(trashFolder, [&making, homeFolder, trashFolder] {
+        return making.accountLocks(homeFolder, trashFolder);
+    });
     TrashStaging::recover(chosen.trash, {top.fd.get(), splitAt(stoodIn, top.levels).top},
                           making.uid, making.gid, making.caller, &owners);
 

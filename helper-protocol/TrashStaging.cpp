@@ -803,21 +803,28 @@ void setAsRecoveryLocks(void (*step)(const char* name)) {
     asRecoveryLocks.store(step);
 }
 
-OwnersKept::OwnersKept(int trashFolder, std::optional<platform::LockFile::At> accountLocks)
-    : folder_(trashFolder), account_(std::move(accountLocks)) {}
+OwnersKept::OwnersKept(int trashFolder, AccountLockFile accountLocks)
+    : folder_(trashFolder), accountLocks_(std::move(accountLocks)) {}
+
+const std::optional<platform::LockFile::At>& OwnersKept::account() {
+    if (!account_) account_ = accountLocks_ ? accountLocks_() : std::nullopt;
+    return *account_;
+}
 
 bool OwnersKept::operator()() {
     if (!kept_)
         kept_ = platform::FileSystemOwners::kept(
-            folder_, account_ ? *account_ : platform::LockFile::At{folder_});
+            folder_, [this] { return account() ? *account() : platform::LockFile::At{folder_}; });
     return *kept_;
 }
 
 const platform::LockFile::At& OwnersKept::locks() {
     if (!locks_) {
         const platform::LockFile::At own{folder_};
-        const bool ownServes = (*this)() && platform::LockFile::asMade(own);
-        locks_ = ownServes || !account_ || !platform::LockFile::asMade(*account_) ? own : *account_;
+        if ((*this)() && platform::LockFile::asMade(own))
+            locks_ = own;
+        else
+            locks_ = account() && platform::LockFile::asMade(*account()) ? *account() : own;
     }
     return *locks_;
 }

@@ -3,17 +3,17 @@
 //
 // A move makes `.lumora-move-<pid>-<n>` in the Trash folder, beside "files" and "info": mode 0700,
 // checked after it is opened to be the very folder made (its device and inode, the mover's own, no
-// link, empty), and locked for as long as the move works in it: the part of the Trash folder's lock
-// file (`LockFile`) that stands for the folder, held shared by its mover and exclusively by a
-// recovery, so that no process of another account, which may open the folder where a stick shows
-// it 0755, nor one that may only read the lock file, holds a move back or hides what a mover left.
-// Where the file system keeps owners, only a folder of the mover's own that no one else may enter
-// passes, which for root no one else can have made; where it shows every file as one account's with
-// one mode (a stick mounted with "uid="), the folder shows as every folder there does and passes as
-// such. Whether it keeps them is read from the file system (`FileSystemOwners`), never tried on the
-// folder. Root leaves a folder that does not pass exactly as it is: the move fails, having made one
-// folder. An account's own mover (the application's) removes it where it is empty, as the account
-// may: a refused move leaves nothing behind.
+// link, empty), and locked for as long as the move works in it: the part of the Trash's lock file
+// (`LockFile`; where it lies, see below) that stands for the folder, held shared by its mover and
+// exclusively by a recovery, so that no process of another account, which may open the folder where
+// a stick shows it 0755, nor one that may only read the lock file, holds a move back or hides what
+// a mover left. Where the file system keeps owners, only a folder of the mover's own that no one
+// else may enter passes, which for root no one else can have made; where it shows every file as one
+// account's with one mode (a stick mounted with "uid="), the folder shows as every folder there
+// does and passes as such. Whether it keeps them is read from the file system (`FileSystemOwners`),
+// never tried on the folder. Root leaves a folder that does not pass exactly as it is: the move
+// fails, having made one folder. An account's own mover (the application's) removes it where it is
+// empty, as the account may: a refused move leaves nothing behind.
 //
 // Before the item comes in, the folder holds a note, under the name the item is to take in "files"
 // followed by ".trashinfo": the item's name, its identity as compared before the move, its record's
@@ -63,6 +63,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,21 +94,26 @@ struct Note {
 // each staging folder there. And so which lock file the movers of that Trash take their locks in:
 // the Trash folder's own where its file system keeps owners and that file stands as made there
 // (the account's alone, 0600); else the one kept for that folder in the account's lock folder
-// (`AccountLocks`, `accountLocks`), where one is given, which no other account may open whatever a
-// stick's masks show and which movers of the account in any pid namespace, and root's helper, find
-// alike; else the Trash folder's own, as where no lock is kept. The prober of a FUSE file system
-// takes its lock in the account's lock file where one is given.
+// (`AccountLocks`, `accountLocks`), where one can be had, which no other account may open whatever
+// a stick's masks show and which movers of the account in any pid namespace, and root's helper,
+// find alike; else the Trash folder's own, as where no lock is kept. The prober of a FUSE file
+// system takes its lock in the account's lock file where one is given.
 class OwnersKept {
   public:
-    explicit OwnersKept(int trashFolder,
-                        std::optional<platform::LockFile::At> accountLocks = std::nullopt);
+    // `accountLocks` is asked once, and only where the account's lock file is wanted.
+    using AccountLockFile = std::function<std::optional<platform::LockFile::At>()>;
+    explicit OwnersKept(int trashFolder, AccountLockFile accountLocks = {});
     bool operator()();
     // Where the Trash's locks are taken, chosen once as above.
     const platform::LockFile::At& locks();
 
   private:
+    // The account's lock file, asked for once; none where it cannot be had.
+    const std::optional<platform::LockFile::At>& account();
+
     int folder_;
-    std::optional<platform::LockFile::At> account_;
+    AccountLockFile accountLocks_;
+    std::optional<std::optional<platform::LockFile::At>> account_;
     std::optional<bool> kept_;
     std::optional<platform::LockFile::At> locks_;
 };

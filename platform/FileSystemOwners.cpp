@@ -157,10 +157,10 @@ bool probedKept(int folder, const LockFile::At& locks) {
 }  // namespace
 
 bool kept(int folder) {
-    return kept(folder, LockFile::At{folder});
+    return kept(folder, [folder] { return LockFile::At{folder}; });
 }
 
-bool kept(int folder, const LockFile::At& locks) {
+bool kept(int folder, const std::function<LockFile::At()>& locks) {
     struct statfs fs;
     int result;
     do {
@@ -168,7 +168,7 @@ bool kept(int folder, const LockFile::At& locks) {
     } while (result != 0 && errno == EINTR);
     if (result != 0) return true;
     const auto type = static_cast<unsigned long>(fs.f_type);
-    if (type == fuse) return probedKept(folder, locks);
+    if (type == fuse) return probedKept(folder, locks());
     return std::find(oneAccount.begin(), oneAccount.end(), type) == oneAccount.end();
 }
 

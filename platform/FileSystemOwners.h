@@ -25,6 +25,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "platform/LockFile.h"
 
@@ -34,8 +35,9 @@ namespace lumora::platform::FileSystemOwners {
 // file and a folder of this process's own, removed at once, and probes that dead processes left
 // there go. True where it cannot be learnt.
 bool kept(int folder);
-// The same, the probing lock taken in the lock file at `locks`.
-bool kept(int folder, const LockFile::At& locks);
+// The same, the probing lock taken in the lock file `locks` answers, asked only where a probe is
+// made.
+bool kept(int folder, const std::function<LockFile::At()>& locks);
 
 // For tests: a step run in every prober right after it made its probe folder `name` in `folder`
 // (null: none).

@@ -16,7 +16,8 @@
 // The file is made once, where it is missing, and kept: one left behind is the one the next
 // process uses. Its folder's own, `.lumora-lock` in it, unless the caller keeps a folder's locks
 // elsewhere (`At`: a lock file of any name in a folder of the owner's own that no one else may
-// enter, for a folder on a file system that shows every file as writable by all). One not as made
+// enter, for a folder where its own could be opened by others, as a stick's masks decide). One not
+// as made
 // is never trusted: its locks are taken as not kept, as on a file system that keeps none. Nothing
 // waits on a lock unbounded, since an account may hold its own file locked for good.
 #pragma once
@@ -62,8 +63,9 @@ struct Held {
     Lock lock = Lock::notKept;
 };
 
-// Makes the lock file in the open folder `folder` where none stands there, mode 0600, as the
-// calling thread acts on file systems (see ActingAs): true where made here, `made` then examined.
+// Makes the lock file at `at` (in the open folder `folder`) where none stands there, mode 0600, as
+// the calling thread acts on file systems (see ActingAs): true where made here, `made` then
+// examined.
 bool make(const At& at, struct stat* made = nullptr);
 inline bool make(int folder, struct stat* made = nullptr) {
     return make(At{folder}, made);
@@ -72,10 +74,11 @@ inline bool make(int folder, struct stat* made = nullptr) {
 // Whether the lock file at `at` stands as made, so that its locks can be kept.
 bool asMade(const At& at);
 
-// The part `part` of the lock file of `folder`, on an open of the file of its own: `exclusive` or
-// shared, tried again while another holds it until `patience` has passed (first at once, then less
-// and less often, since another holds it for a few calls at a time). Taken only where the file
-// still stands at its name once it is held: one removed meanwhile (`remove`) is held by another.
+// The part `part` of the lock file at `at` (of `folder`), on an open of the file of its own:
+// `exclusive` or shared, tried again while another holds it until `patience` has passed (first at
+// once, then less and less often, since another holds it for a few calls at a time). Taken only
+// where the file still stands at its name once it is held: one removed meanwhile (`remove`) is held
+// by another.
 Held take(const At& at, off_t part, bool exclusive,
           std::chrono::milliseconds patience = std::chrono::milliseconds(0));
 inline Held take(int folder, off_t part, bool exclusive,
@@ -83,7 +86,7 @@ inline Held take(int folder, off_t part, bool exclusive,
     return take(At{folder}, part, exclusive, patience);
 }
 
-// Removes the lock file of `folder` where it is still the one examined as `made` and no process
+// Removes the lock file at `at` where it is still the one examined as `made` and no process
 // holds any part of it.
 void remove(const At& at, const struct stat& made);
 inline void remove(int folder, const struct stat& made) {

@@ -1135,7 +1135,8 @@ TEST(AnchoredFilesMove, AStickThatRefusesRenameFlagsStillTakesItemsIntoItsTrash)
                       .rfind("[Trash Info]\nPath=sub/" + name + "\nDeletionDate=", 0),
                   0u);
         EXPECT_EQ(listing(t.path(trash + "/info")).size(), 1u);
-        EXPECT_FALSE(t.exists("home/.local"));
+        // No home Trash (the user's lock folder, where the stick's locks lie, is elsewhere).
+        EXPECT_FALSE(t.exists("home/.local/share"));
     }
 }
 
