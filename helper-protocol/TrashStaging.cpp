@@ -812,16 +812,17 @@ const std::optional<platform::LockFile::At>& OwnersKept::account() {
 }
 
 bool OwnersKept::operator()() {
-    if (!kept_)
-        kept_ = platform::FileSystemOwners::kept(
-            folder_, [this] { return account() ? *account() : platform::LockFile::At{folder_}; });
+    if (!kept_) kept_ = platform::FileSystemOwners::kept(folder_, [this] { return locks(); });
     return *kept_;
 }
 
 const platform::LockFile::At& OwnersKept::locks() {
     if (!locks_) {
+        // Judged by what the file shows, which every mover sees alike: never by whether the file
+        // system keeps owners, which the account's prober and root's may answer apart (a stick
+        // showing files 0600 and folders 0700 shows them as the account made them).
         const platform::LockFile::At own{folder_};
-        if ((*this)() && platform::LockFile::asMade(own))
+        if (platform::LockFile::closedToOthers(own))
             locks_ = own;
         else
             locks_ = account() && platform::LockFile::asMade(*account()) ? *account() : own;

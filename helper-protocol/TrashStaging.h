@@ -91,13 +91,16 @@ struct Note {
 
 // Whether the file system of a Trash folder keeps owners (`FileSystemOwners`), asked once for a
 // move and then remembered: a prober that found the lock it waits for held does not wait again for
-// each staging folder there. And so which lock file the movers of that Trash take their locks in:
-// the Trash folder's own where its file system keeps owners and that file stands as made there
-// (the account's alone, 0600); else the one kept for that folder in the account's lock folder
-// (`AccountLocks`, `accountLocks`), where one can be had, which no other account may open whatever
-// a stick's masks show and which movers of the account in any pid namespace, and root's helper,
-// find alike; else the Trash folder's own, as where no lock is kept. The prober of a FUSE file
-// system takes its lock in the account's lock file where one is given.
+// each staging folder there. And which lock file the movers of that Trash take their locks in: the
+// Trash folder's own where it stands as made and shows no group or other bit (so no other account
+// may open it: a file system keeping owners, or a stick whose masks show it so); else the one kept
+// for that folder in the account's lock folder (`AccountLocks`, `accountLocks`), where one can be
+// had, which no other account may open whatever a stick's masks show and which movers of the
+// account in any pid namespace, and root's helper, find alike; else the Trash folder's own, as
+// where no lock is kept. Chosen by what the file shows, which every mover sees alike, never by
+// whether the file system keeps owners, which the account's prober and root's may answer apart (a
+// stick showing files 0600 and folders 0700 shows them as the account made them). The prober of a
+// FUSE file system takes its lock there too.
 class OwnersKept {
   public:
     // `accountLocks` is asked once, and only where the account's lock file is wanted.

@@ -90,6 +90,12 @@ bool asMade(const At& at) {
     return static_cast<bool>(openAsMade(at));
 }
 
+bool closedToOthers(const At& at) {
+    const FileDescriptor fd = openAsMade(at);
+    struct stat st;
+    return fd && ::fstat(fd.get(), &st) == 0 && (st.st_mode & 077) == 0;
+}
+
 Held take(const At& at, off_t part, bool exclusive, std::chrono::milliseconds patience) {
     Held held{openAsMade(at)};
     if (!held.fd) return held;

@@ -73,6 +73,9 @@ inline bool make(int folder, struct stat* made = nullptr) {
 
 // Whether the lock file at `at` stands as made, so that its locks can be kept.
 bool asMade(const At& at);
+// Whether it stands as made and shows no group or other bit at all, so that no other account may
+// open it (where the file system keeps owners, or a stick's masks show it so to everyone).
+bool closedToOthers(const At& at);
 
 // The part `part` of the lock file at `at` (of `folder`), on an open of the file of its own:
 // `exclusive` or shared, tried again while another holds it until `patience` has passed (first at

@@ -2961,6 +2961,9 @@ TEST(AnchoredFilesMove, TwoMoversOfOneTrashAtOnceRefuseNoMove) {
                        500},
              TwoMovers{"the user's process and root's, a stick showing every file as the user's",
                        FuseStick::Modes::shown0755, true, false, 500},
+             TwoMovers{"the user's process and root's, a stick showing files 0600 and folders "
+                       "0700, as the user makes them",
+                       FuseStick::Modes::shown0700, true, false, 500},
          })
         expectTwoMoversAtOnceRefuseNoMove(c);
 }
