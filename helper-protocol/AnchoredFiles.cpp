@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "helper-protocol/AccountLocks.h"
 #include "helper-protocol/ActingAs.h"
 #include "helper-protocol/AnchoredTree.h"
 #include "helper-protocol/HeldItem.h"
@@ -154,6 +155,17 @@ class TrashMaking {
         if (copy) lockMade_ = {std::move(copy), platform::LockFile::name, st.st_dev, st.st_ino};
     }
 
+    // The lock file kept for the Trash folder `trashFolder` in the account's lock folder below
+    // the home `home` (`AccountLocks`), made as the user where missing; none where it cannot be
+    // had. Kept: it is the account's, in a folder of its own.
+    std::optional<platform::LockFile::At> accountLocks(int home, int trashFolder) {
+        if (home < 0) return std::nullopt;
+        const std::vector<gid_t> groups = caller ? caller->groups : std::vector<gid_t>{};
+        if (!accountLocks_) accountLocks_ = AccountLocks::open(home, uid, gid, groups);
+        if (!accountLocks_) return std::nullopt;
+        return AccountLocks::lockFileOf(accountLocks_.get(), trashFolder, uid, gid, groups);
+    }
+
     // Removes the folders made, the last first, where each is still the one examined and empty,
     // the lock file made first, where no one holds it; as the user, so that nothing goes that they
     // could not have removed.
@@ -188,6 +200,7 @@ class TrashMaking {
     };
     std::vector<Made> made_;
     std::optional<Made> lockMade_;
+    FileDescriptor accountLocks_;
 };
 
 // One folder of the Trash, made for the user when missing; with `judgedBy`, only where those rights
@@ -523,7 +536,11 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
     const std::string stoodIn = chosen.through ? chosen.itemsFolder : folderPath;
     const Topdir top = topdirOf(folder);
     making.makeLockFile(chosen.trash.folder.get());
-    TrashStaging::OwnersKept owners(chosen.trash.folder.get());
+    const int homeFolder = home.home >= 0 ? home.home : home.below == trashName ? home.base : -1;
+    const int trashFolder = chosen.trash.folder.get();
+    TrashStaging::OwnersKept owners(trashFolder, [&making, homeFolder, trashFolder] {
+        return making.accountLocks(homeFolder, trashFolder);
+    });
     TrashStaging::recover(chosen.trash, {top.fd.get(), splitAt(stoodIn, top.levels).top},
                           making.uid, making.gid, making.caller, &owners);
 
@@ -542,27 +559,45 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
                     making.uid, making.gid);
     if (const int error = staging.takeIn(folder, name)) {
         staging.release(chosen.trash);
+        // Its staging folder gone (another's recovery took it for one left): the item stands.
+        if (struct stat st;
+            error == ENOENT && ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            throw TrashBusy("move " + shown(name) + " (its folder in the Trash was removed)",
+                            EBUSY);
         if (cannotMoveHere(error)) noTrashFor(name, "move " + shown(name), error);
         fail("move " + shown(name), error);
     }
     std::optional<HeldItem> item =
         HeldItem::ifSame(staging.fd(), TrashStaging::Folder::entry, now->identity);
+    // Taken on by another's recovery: the move went, and the answer says where the item is.
+    std::optional<std::string> placed;
     if (!item) {
-        staging.giveBack(chosen.trash, folder, name, making.uid, making.gid);
-        throw Changed("changed " + shown(name), ESTALE);
-    }
-    if (const int error = staging.finish(chosen.trash, making.uid, making.gid)) {
-        // Where it cannot go back either, it waits with its note for a recovery.
-        staging.putBack(chosen.trash, folder, name);
-        if (cannotMoveHere(error)) noTrashFor(name, "move " + shown(name), error);
-        fail("move " + shown(name), error);
+        placed = staging.takenOn(chosen.trash, now->identity);
+        if (!placed) {
+            staging.giveBack(chosen.trash, folder, name, making.uid, making.gid);
+            throw Changed("changed " + shown(name), ESTALE);
+        }
+        item = HeldItem::ifSame(chosen.trash.files.get(), *placed, now->identity);
+    } else if (const int error = staging.finish(chosen.trash, making.uid, making.gid)) {
+        if (error == ENOENT) placed = staging.takenOn(chosen.trash, now->identity);
+        if (placed) {
+            item = HeldItem::ifSame(chosen.trash.files.get(), *placed, now->identity);
+        } else {
+            // Where it cannot go back either, it waits with its note for a recovery.
+            staging.putBack(chosen.trash, folder, name);
+            if (cannotMoveHere(error)) noTrashFor(name, "move " + shown(name), error);
+            fail("move " + shown(name), error);
+        }
+    } else {
+        placed = staging.reserved();
     }
     // Handed over before its note goes: a hand-over cut short is finished by the next recovery.
-    const std::string placed = staging.reserved();
-    item->handOver(chosen.trash.files.get(), placed, making.uid, making.gid, making.caller);
+    if (item) {
+        item->handOver(chosen.trash.files.get(), *placed, making.uid, making.gid, making.caller);
+        if (movedBytes) *movedBytes = measureHeld(*item);
+    }
     staging.finished();
-    if (movedBytes) *movedBytes = measureHeld(*item);
-    return placed;
+    return *placed;
 }
 
 }  // namespace

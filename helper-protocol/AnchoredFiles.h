@@ -137,10 +137,13 @@ struct Trash {
 };
 
 // Where a user's home Trash lies: `below` (`trashName` or `dataTrashName`) under the open
-// folder `base` (the home folder, or the user's data folder).
+// folder `base` (the home folder, or the user's data folder). `home` is the home folder, open,
+// where the account's lock folder lies (`AccountLocks`); -1: `base` where `below` is `trashName`,
+// else none.
 struct HomeTrash {
     int base;
     std::string_view below;
+    int home = -1;
 };
 
 // An absolute path opened as a directory, no symbolic link allowed in any component.

@@ -106,9 +106,9 @@ std::string shown(std::string_view name) {
 // the move is refused and the Trash marked in `busy` where given. Only the owner's processes and
 // root can hold it exclusively. Where no lock is kept there, none is held (the name's process
 // number stands in there).
-Held lockForMaking(int trashFolder, std::string_view item, std::chrono::milliseconds patience,
-                   BusyTrashes* busy) {
-    Held held = platform::LockFile::take(trashFolder, Part::making, false, patience);
+Held lockForMaking(const platform::LockFile::At& locks, int trashFolder, std::string_view item,
+                   std::chrono::milliseconds patience, BusyTrashes* busy) {
+    Held held = platform::LockFile::take(locks, Part::making, false, patience);
     if (held.lock == Lock::heldByAnother) {
         if (busy) busy->add(trashFolder);
         throw AnchoredFiles::TrashBusy("move " + shown(item) + " (another process holds the Trash)",
@@ -327,7 +327,7 @@ int openMade(int parent, const std::string& name, const struct stat& made, Owner
     // Held by a recovery: not this mover's. Shared, as no other mover takes this folder's lock, so
     // that a process that may only read the lock file cannot keep it back. Where no lock is kept,
     // the name's process number stands in.
-    Held held = platform::LockFile::take(parent, Part::of(st), false, patience);
+    Held held = platform::LockFile::take(owners.locks(), Part::of(st), false, patience);
     if (held.lock == Lock::heldByAnother) return EWOULDBLOCK;
     if (const int error = stillAt(parent, name, st)) return error;
     try {
@@ -368,6 +368,19 @@ std::optional<std::string> pathBelow(const std::string& path, const std::string&
     return below.empty() ? "." : below;
 }
 
+// Whether the item `a` was made before the item `b`, by their birth times; false where either
+// shows none.
+bool madeBefore(int a, int b) {
+    struct statx sa, sb;
+    constexpr unsigned flags = AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW;
+    if (::statx(a, "", flags, STATX_BTIME, &sa) != 0 ||
+        ::statx(b, "", flags, STATX_BTIME, &sb) != 0 ||
+        (sa.stx_mask & sb.stx_mask & STATX_BTIME) == 0)
+        return false;
+    return std::pair(sa.stx_btime.tv_sec, sa.stx_btime.tv_nsec) <
+           std::pair(sb.stx_btime.tv_sec, sb.stx_btime.tv_nsec);
+}
+
 // The process number in a staging folder's name; none where the name is not one.
 std::optional<pid_t> moverOf(std::string_view name) {
     return platform::ScratchName::processOf(name, prefix);
@@ -379,11 +392,12 @@ Folder::Folder(int trashFolder, std::string_view item, OwnersKept* owners, BusyT
     : parent_(trashFolder) {
     static std::atomic<unsigned> made{0};
     OwnersKept asked(trashFolder);
+    OwnersKept& kept = owners ? *owners : asked;
     // A batch that found this Trash busy waits for it no more.
     const std::chrono::milliseconds patience =
         busy && busy->found(parent_) ? std::chrono::milliseconds(0) : makingPatience.load();
     // Until the folder made is locked here, no recovery judges an empty folder of this Trash.
-    const Held making = lockForMaking(parent_, item, patience, busy);
+    const Held making = lockForMaking(kept.locks(), parent_, item, patience, busy);
     // A name taken goes to the next one; a folder made is judged once, so that a move makes one.
     for (int attempt = 0;; ++attempt) {
         name_ = platform::ScratchName::next(prefix, made++);
@@ -399,8 +413,7 @@ Folder::Folder(int trashFolder, std::string_view item, OwnersKept* owners, BusyT
     struct stat st;
     const bool found = ::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (const int error =
-            found ? openMade(parent_, name_, st, owners ? *owners : asked, patience, fd_, lock_)
-                  : errno) {
+            found ? openMade(parent_, name_, st, kept, patience, fd_, lock_) : errno) {
         if (found) takeBackRefused(st);
         if (error == EWOULDBLOCK && busy) busy->add(parent_);
         refuse(item, error);
@@ -524,6 +537,26 @@ int Folder::place(const Trash& trash, uid_t uid, gid_t gid) {
     return EEXIST;
 }
 
+std::optional<std::string> Folder::takenOn(const Trash& trash,
+                                           const platform::ItemIdentity& identity) const {
+    if (present(fd(), entry)) return std::nullopt;
+    if (!reserved_.empty() && HeldItem::ifSame(trash.files.get(), reserved_, identity))
+        return reserved_;
+    std::vector<std::string> names;
+    try {
+        names = AnchoredTree::entryNames(trash.files.get());
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+    for (const std::string& name : names) {
+        struct stat st;
+        if (::fstatat(trash.files.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            st.st_ino == identity.inode && HeldItem::ifSame(trash.files.get(), name, identity))
+            return name;
+    }
+    return std::nullopt;
+}
+
 void Folder::finished() {
     if (!reserved_.empty()) (void)::unlinkat(fd(), recordName(reserved_).c_str(), 0);
     reserved_.clear();
@@ -616,8 +649,8 @@ class Recovery {
         } catch (const Failure&) {
             return std::nullopt;  // unread: left for the next time
         }
-        if (!names.empty()) return lockHere(st, name);
-        const Held making = platform::LockFile::take(trash_.folder.get(), Part::making, true);
+        if (!names.empty()) return lockHere(st, name, fd);
+        const Held making = platform::LockFile::take(owners_.locks(), Part::making, true);
         switch (making.lock) {
             case Lock::taken:
                 return lockHere(st, name);
@@ -631,11 +664,18 @@ class Recovery {
     }
 
     // The lock of the staging folder examined as `st`, taken here; none where another holds it.
-    // Where no lock is kept, the process named is gone.
-    std::optional<FileDescriptor> lockHere(const struct stat& st, const std::string& name) const {
-        Held held = platform::LockFile::take(trash_.folder.get(), Part::of(st), true);
+    // Where no lock is kept, the process named is gone. With `filled`, the folder holding
+    // something: made before the lock file held here was (one removed and made anew meanwhile), it
+    // may be a live mover's that holds its lock in the one removed, so there too the process named
+    // is gone. (An empty one taken so refuses its mover's move at most: its item stays.)
+    std::optional<FileDescriptor> lockHere(const struct stat& st, const std::string& name,
+                                           int filled = -1) const {
+        Held held = platform::LockFile::take(owners_.locks(), Part::of(st), true);
         switch (held.lock) {
             case Lock::taken:
+                if (filled >= 0 && madeBefore(filled, held.fd.get()) &&
+                    !platform::ScratchName::leftByTheDead(name, prefix))
+                    return std::nullopt;
                 if (void (*step)(const char*) = asRecoveryLocks.load()) step(name.c_str());
                 return std::move(held.fd);
             case Lock::heldByAnother:
@@ -804,9 +844,31 @@ void setAsRecoveryLocks(void (*step)(const char* name)) {
     asRecoveryLocks.store(step);
 }
 
+OwnersKept::OwnersKept(int trashFolder, AccountLockFile accountLocks)
+    : folder_(trashFolder), accountLocks_(std::move(accountLocks)) {}
+
+const std::optional<platform::LockFile::At>& OwnersKept::account() {
+    if (!account_) account_ = accountLocks_ ? accountLocks_() : std::nullopt;
+    return *account_;
+}
+
 bool OwnersKept::operator()() {
-    if (!kept_) kept_ = platform::FileSystemOwners::kept(folder_);
+    if (!kept_) kept_ = platform::FileSystemOwners::kept(folder_, [this] { return locks(); });
     return *kept_;
+}
+
+const platform::LockFile::At& OwnersKept::locks() {
+    if (!locks_) {
+        // Judged by what the file shows, which every mover sees alike: never by whether the file
+        // system keeps owners, which the account's prober and root's may answer apart (a stick
+        // showing files 0600 and folders 0700 shows them as the account made them).
+        const platform::LockFile::At own{folder_};
+        if (platform::LockFile::closedToOthers(own))
+            locks_ = own;
+        else
+            locks_ = account() && platform::LockFile::asMade(*account()) ? *account() : own;
+    }
+    return *locks_;
 }
 
 std::chrono::milliseconds setMakingPatience(std::chrono::milliseconds patience) {

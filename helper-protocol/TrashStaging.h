@@ -3,17 +3,17 @@
 //
 // A move makes `.lumora-move-<pid>-<n>` in the Trash folder, beside "files" and "info": mode 0700,
 // checked after it is opened to be the very folder made (its device and inode, the mover's own, no
-// link, empty), and locked for as long as the move works in it: the part of the Trash folder's lock
-// file (`LockFile`) that stands for the folder, held shared by its mover and exclusively by a
-// recovery, so that no process of another account, which may open the folder where a stick shows
-// it 0755, nor one that may only read the lock file, holds a move back or hides what a mover left.
-// Where the file system keeps owners, only a folder of the mover's own that no one else may enter
-// passes, which for root no one else can have made; where it shows every file as one account's with
-// one mode (a stick mounted with "uid="), the folder shows as every folder there does and passes as
-// such. Whether it keeps them is read from the file system (`FileSystemOwners`), never tried on the
-// folder. Root leaves a folder that does not pass exactly as it is: the move fails, having made one
-// folder. An account's own mover (the application's) removes it where it is empty, as the account
-// may: a refused move leaves nothing behind.
+// link, empty), and locked for as long as the move works in it: the part of the Trash's lock file
+// (`LockFile`; where it lies, see below) that stands for the folder, held shared by its mover and
+// exclusively by a recovery, so that no process of another account, which may open the folder where
+// a stick shows it 0755, nor one that may only read the lock file, holds a move back or hides what
+// a mover left. Where the file system keeps owners, only a folder of the mover's own that no one
+// else may enter passes, which for root no one else can have made; where it shows every file as one
+// account's with one mode (a stick mounted with "uid="), the folder shows as every folder there
+// does and passes as such. Whether it keeps them is read from the file system (`FileSystemOwners`),
+// never tried on the folder. Root leaves a folder that does not pass exactly as it is: the move
+// fails, having made one folder. An account's own mover (the application's) removes it where it is
+// empty, as the account may: a refused move leaves nothing behind.
 //
 // Before the item comes in, the folder holds a note, under the name the item is to take in "files"
 // (its own, numbered, or shortened where the file system refuses one that long: `TrashItemName`)
@@ -28,9 +28,15 @@
 // exclusively knows that no mover, in whatever pid namespace (a sandbox sharing the home), is
 // between the two; process numbers differ between namespaces, locks do not. The lock file is the
 // account's, made as the account where missing (root's helper makes it acting as the account), and
-// only the account's processes and root can hold its parts exclusively; a mover waits for one a
-// bounded time only (an account may hold its own lock file locked for good): then the move is
-// refused. A refused move names the item, which stays where it stood, never the staging folder.
+// only the account's processes and root can hold its parts: where the Trash folder's own could be
+// opened by another account (a stick's masks decide who may), its locks lie in the account's lock
+// folder in the home (`OwnersKept`, `AccountLocks`). A mover waits for a part a bounded time only
+// (an account may hold its own lock file locked for good): then the move is refused. A refused
+// move names the item, which stays where it stood, never the staging folder. Where the lock file
+// is removed while a mover holds its parts (the user clearing the Trash folder) and made anew by
+// the next, a recovery judges a staging folder made before that file by the process its name
+// gives, as where no lock is kept; a mover whose item another's recovery nevertheless took on
+// into "files" answers it there (`Folder::takenOn`).
 //
 // `recover`, run by every mover as it opens a Trash for a move (root, and an account moving its own
 // items), finishes or undoes what the staging folders there hold whose movers died (no lock held
@@ -59,6 +65,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +75,7 @@
 #include "helper-protocol/CallerAccess.h"
 #include "platform/FileDescriptor.h"
 #include "platform/ItemIdentity.h"
+#include "platform/LockFile.h"
 
 namespace lumora::helper_protocol::TrashStaging {
 
@@ -86,15 +94,34 @@ struct Note {
 
 // Whether the file system of a Trash folder keeps owners (`FileSystemOwners`), asked once for a
 // move and then remembered: a prober that found the lock it waits for held does not wait again for
-// each staging folder there.
+// each staging folder there. And which lock file the movers of that Trash take their locks in: the
+// Trash folder's own where it stands as made and shows no group or other bit (so no other account
+// may open it: a file system keeping owners, or a stick whose masks show it so); else the one kept
+// for that folder in the account's lock folder (`AccountLocks`, `accountLocks`), where one can be
+// had, which no other account may open whatever a stick's masks show and which movers of the
+// account in any pid namespace, and root's helper, find alike; else the Trash folder's own, as
+// where no lock is kept. Chosen by what the file shows, which every mover sees alike, never by
+// whether the file system keeps owners, which the account's prober and root's may answer apart (a
+// stick showing files 0600 and folders 0700 shows them as the account made them). The prober of a
+// FUSE file system takes its lock there too.
 class OwnersKept {
   public:
-    explicit OwnersKept(int trashFolder) : folder_(trashFolder) {}
+    // `accountLocks` is asked once, and only where the account's lock file is wanted.
+    using AccountLockFile = std::function<std::optional<platform::LockFile::At>()>;
+    explicit OwnersKept(int trashFolder, AccountLockFile accountLocks = {});
     bool operator()();
+    // Where the Trash's locks are taken, chosen once as above.
+    const platform::LockFile::At& locks();
 
   private:
+    // The account's lock file, asked for once; none where it cannot be had.
+    const std::optional<platform::LockFile::At>& account();
+
     int folder_;
+    AccountLockFile accountLocks_;
+    std::optional<std::optional<platform::LockFile::At>> account_;
     std::optional<bool> kept_;
+    std::optional<platform::LockFile::At> locks_;
 };
 
 // One move's staging folder. Every function throws `AnchoredFiles::Failure` or answers an errno.
@@ -142,6 +169,12 @@ class Folder {
     // record; it keeps its owner. Where neither can be, it waits here with its note for a recovery.
     void giveBack(const AnchoredFiles::Trash& trash, int folder, const std::string& name, uid_t uid,
                   gid_t gid);
+    // The item compared as `identity`, once taken in, is gone from here: another's recovery took it
+    // on (one that found the lock file removed and made anew, so that the lock held here is
+    // another's) and put it into "files" with its record. Answers its name there, looked for under
+    // the name reserved first; none where it is not there, or still here.
+    std::optional<std::string> takenOn(const AnchoredFiles::Trash& trash,
+                                       const platform::ItemIdentity& identity) const;
     // The item is in "files": the note goes.
     void finished();
     // Takes the reservation back: the record, then the note.

@@ -78,8 +78,8 @@ bool madeAsProbesAre(const struct stat& st, bool ownersKept) {
 // goes only where it is empty), never followed through a link. Judged while no prober is at work
 // (the probing lock, held here exclusively), whatever process their names give; left for the next
 // time while one is; where no lock is kept there, those whose process is gone.
-void settleLeftProbes(int folder, bool ownersKept) {
-    const LockFile::Held judging = LockFile::take(folder, LockFile::Part::probing, true);
+void settleLeftProbes(int folder, const LockFile::At& locks, bool ownersKept) {
+    const LockFile::Held judging = LockFile::take(locks, LockFile::Part::probing, true);
     if (judging.lock == Lock::heldByAnother) return;
     for (const std::string& name : namesIn(folder)) {
         const bool left = judging.lock == Lock::taken
@@ -142,21 +142,25 @@ bool probeFolderKept(int folder) {
 // Whether the FUSE file system of `folder` keeps owners, its probes made and removed under the
 // probing lock held shared, and left probes settled once it is let go. True where another holds
 // that lock past the patience, as where no probe can be made.
-bool probedKept(int folder) {
+bool probedKept(int folder, const LockFile::At& locks) {
     bool ownersKept;
     {
         const LockFile::Held probing =
-            LockFile::take(folder, LockFile::Part::probing, false, probingPatience.load());
+            LockFile::take(locks, LockFile::Part::probing, false, probingPatience.load());
         if (probing.lock == Lock::heldByAnother) return true;
         ownersKept = probeKept(folder) && probeFolderKept(folder);
     }
-    settleLeftProbes(folder, ownersKept);
+    settleLeftProbes(folder, locks, ownersKept);
     return ownersKept;
 }
 
 }  // namespace
 
 bool kept(int folder) {
+    return kept(folder, [folder] { return LockFile::At{folder}; });
+}
+
+bool kept(int folder, const std::function<LockFile::At()>& locks) {
     struct statfs fs;
     int result;
     do {
@@ -164,7 +168,7 @@ bool kept(int folder) {
     } while (result != 0 && errno == EINTR);
     if (result != 0) return true;
     const auto type = static_cast<unsigned long>(fs.f_type);
-    if (type == fuse) return probedKept(folder);
+    if (type == fuse) return probedKept(folder, locks());
     return std::find(oneAccount.begin(), oneAccount.end(), type) == oneAccount.end();
 }
 

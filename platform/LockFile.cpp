@@ -23,23 +23,24 @@ bool sameInode(const struct stat& a, const struct stat& b) {
 
 // The lock file as made, as the file system shows it: a regular file of one link, owned as its
 // folder is, that no one but its owner may write (so no one else may lock it exclusively).
-bool asMade(int folder, const struct stat& st) {
+bool shownAsMade(int folder, const struct stat& st) {
     struct stat parent;
     return S_ISREG(st.st_mode) && st.st_nlink == 1 && ::fstat(folder, &parent) == 0 &&
            st.st_uid == parent.st_uid && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-// The lock file of `folder`, opened anew, never through a link, where it is as made.
-FileDescriptor openAsMade(int folder) {
-    FileDescriptor fd(::openat(folder, name, openFlags));
+// The lock file at `at`, opened anew, never through a link, where it is as made.
+FileDescriptor openAsMade(const At& at) {
+    FileDescriptor fd(::openat(at.folder, at.name.c_str(), openFlags));
     struct stat st;
-    if (!fd || ::fstat(fd.get(), &st) != 0 || !asMade(folder, st)) return {};
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !shownAsMade(at.folder, st)) return {};
     return fd;
 }
 
-bool stillAt(int folder, int fd) {
+bool stillAt(const At& at, int fd) {
     struct stat opened, there;
-    return ::fstat(fd, &opened) == 0 && ::fstatat(folder, name, &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+    return ::fstat(fd, &opened) == 0 &&
+           ::fstatat(at.folder, at.name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
            sameInode(opened, there);
 }
 
@@ -78,28 +79,37 @@ off_t Part::of(const struct stat& folder) {
     return static_cast<off_t>(2 + (static_cast<std::uint64_t>(folder.st_ino) & reach));
 }
 
-bool make(int folder, struct stat* made) {
-    FileDescriptor fd(::openat(folder, name, openFlags | O_CREAT | O_EXCL, fileMode));
+bool make(const At& at, struct stat* made) {
+    FileDescriptor fd(::openat(at.folder, at.name.c_str(), openFlags | O_CREAT | O_EXCL, fileMode));
     if (!fd) return false;
     if (made) (void)::fstat(fd.get(), made);
     return true;
 }
 
-Held take(int folder, off_t part, bool exclusive, std::chrono::milliseconds patience) {
-    Held held{openAsMade(folder)};
+bool asMade(const At& at) {
+    return static_cast<bool>(openAsMade(at));
+}
+
+bool closedToOthers(const At& at) {
+    const FileDescriptor fd = openAsMade(at);
+    struct stat st;
+    return fd && ::fstat(fd.get(), &st) == 0 && (st.st_mode & 077) == 0;
+}
+
+Held take(const At& at, off_t part, bool exclusive, std::chrono::milliseconds patience) {
+    Held held{openAsMade(at)};
     if (!held.fd) return held;
     held.lock = lockWithin(held.fd.get(), part, exclusive, patience);
-    if (held.lock == Lock::taken && !stillAt(folder, held.fd.get()))
-        held.lock = Lock::heldByAnother;
+    if (held.lock == Lock::taken && !stillAt(at, held.fd.get())) held.lock = Lock::heldByAnother;
     if (held.lock != Lock::taken) held.fd.reset();
     return held;
 }
 
-void remove(int folder, const struct stat& made) {
-    const Held all = take(folder, Part::whole, true);
+void remove(const At& at, const struct stat& made) {
+    const Held all = take(at, Part::whole, true);
     struct stat st;
     if (all.lock == Lock::taken && ::fstat(all.fd.get(), &st) == 0 && sameInode(st, made))
-        (void)::unlinkat(folder, name, 0);
+        (void)::unlinkat(at.folder, at.name.c_str(), 0);
 }
 
 void setAsItWaits(void (*step)()) {

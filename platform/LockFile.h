@@ -14,15 +14,19 @@
 // owner back.
 //
 // The file is made once, where it is missing, and kept: one left behind is the one the next
-// process uses. One not as made is never trusted: its locks are taken as not kept, as on a file
-// system that keeps none. Nothing waits on a lock unbounded, since an account may hold its own
-// file locked for good.
+// process uses. Its folder's own, `.lumora-lock` in it, unless the caller keeps a folder's locks
+// elsewhere (`At`: a lock file of any name in a folder of the owner's own that no one else may
+// enter, for a folder where its own could be opened by others, as a stick's masks decide). One not
+// as made
+// is never trusted: its locks are taken as not kept, as on a file system that keeps none. Nothing
+// waits on a lock unbounded, since an account may hold its own file locked for good.
 #pragma once
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <chrono>
+#include <string>
 
 #include "platform/FileDescriptor.h"
 
@@ -40,6 +44,12 @@ inline constexpr off_t whole = -1;   // every part at once
 off_t of(const struct stat& folder);
 }  // namespace Part
 
+// Where a folder's lock file lies: the entry `name` of the open folder `folder`.
+struct At {
+    int folder = -1;
+    std::string name = LockFile::name;
+};
+
 // How a lock stands once tried.
 enum class Lock {
     taken,
@@ -53,20 +63,38 @@ struct Held {
     Lock lock = Lock::notKept;
 };
 
-// Makes the lock file in the open folder `folder` where none stands there, mode 0600, as the
-// calling thread acts on file systems (see ActingAs): true where made here, `made` then examined.
-bool make(int folder, struct stat* made = nullptr);
+// Makes the lock file at `at` (in the open folder `folder`) where none stands there, mode 0600, as
+// the calling thread acts on file systems (see ActingAs): true where made here, `made` then
+// examined.
+bool make(const At& at, struct stat* made = nullptr);
+inline bool make(int folder, struct stat* made = nullptr) {
+    return make(At{folder}, made);
+}
 
-// The part `part` of the lock file of `folder`, on an open of the file of its own: `exclusive` or
-// shared, tried again while another holds it until `patience` has passed (first at once, then less
-// and less often, since another holds it for a few calls at a time). Taken only where the file
-// still stands at its name once it is held: one removed meanwhile (`remove`) is held by another.
-Held take(int folder, off_t part, bool exclusive,
+// Whether the lock file at `at` stands as made, so that its locks can be kept.
+bool asMade(const At& at);
+// Whether it stands as made and shows no group or other bit at all, so that no other account may
+// open it (where the file system keeps owners, or a stick's masks show it so to everyone).
+bool closedToOthers(const At& at);
+
+// The part `part` of the lock file at `at` (of `folder`), on an open of the file of its own:
+// `exclusive` or shared, tried again while another holds it until `patience` has passed (first at
+// once, then less and less often, since another holds it for a few calls at a time). Taken only
+// where the file still stands at its name once it is held: one removed meanwhile (`remove`) is held
+// by another.
+Held take(const At& at, off_t part, bool exclusive,
           std::chrono::milliseconds patience = std::chrono::milliseconds(0));
+inline Held take(int folder, off_t part, bool exclusive,
+                 std::chrono::milliseconds patience = std::chrono::milliseconds(0)) {
+    return take(At{folder}, part, exclusive, patience);
+}
 
-// Removes the lock file of `folder` where it is still the one examined as `made` and no process
+// Removes the lock file at `at` where it is still the one examined as `made` and no process
 // holds any part of it.
-void remove(int folder, const struct stat& made);
+void remove(const At& at, const struct stat& made);
+inline void remove(int folder, const struct stat& made) {
+    remove(At{folder}, made);
+}
 
 // For tests: a step run each time `take` finds the part held by another and waits (null: none).
 void setAsItWaits(void (*step)());

@@ -351,18 +351,24 @@ class Cleaner::Run {
     }
 
     // The user's home Trash: in the data folder of the user's environment when there is one,
-    // else in the home folder.
+    // else in the home folder; with the home folder, where the account's lock folder lies.
     AnchoredFiles::HomeTrash homeTrash() {
         const CleanerSystem& system = cleaner_.system_;
         bool inDataHome = !system.dataHome.empty();
-        if (!trashBase_) {
-            std::string base = inDataHome                 ? system.dataHome
-                               : system.trashHome.empty() ? currentUsersHome()
-                                                          : system.trashHome;
-            trashBase_ = helper_protocol::resolveFolder(base, user_);
+        const std::string home = system.trashHome.empty() ? currentUsersHome() : system.trashHome;
+        if (!trashBase_)
+            trashBase_ = helper_protocol::resolveFolder(inDataHome ? system.dataHome : home, user_);
+        if (inDataHome && !homeBase_) {
+            // Without it, the locks of a stick's Trash stay where they are on the stick.
+            try {
+                homeBase_ = helper_protocol::resolveFolder(home, user_);
+            } catch (const AnchoredFiles::Failure&) {
+                homeBase_ = helper_protocol::ResolvedFolder{};
+            }
         }
+        const int homeFolder = inDataHome && homeBase_->folder ? homeBase_->folder.get() : -1;
         return {trashBase_->folder.get(),
-                inDataHome ? AnchoredFiles::dataTrashName : AnchoredFiles::trashName};
+                inDataHome ? AnchoredFiles::dataTrashName : AnchoredFiles::trashName, homeFolder};
     }
 
     // Whether the tool ran and exited with status 0. The run is not ended by cancellation,
@@ -557,6 +563,7 @@ class Cleaner::Run {
     std::optional<helper_protocol::ResolvedFolder> trashBase_;
     // A Trash this run found busy is not waited for again: its other items are refused at once.
     helper_protocol::BusyTrashes busyTrashes_;
+    std::optional<helper_protocol::ResolvedFolder> homeBase_;   // with a data folder of its own
     std::optional<std::vector<platform::MountRecord>> mounts_;  // read once, when first asked
     CleanReport report_;
 };

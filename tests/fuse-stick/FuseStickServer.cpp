@@ -1,16 +1,19 @@
-// lumora-fuse-stick <mount point> <owner uid> <owner gid> <plain|refused> <kept|0755|masked|owners>
+// lumora-fuse-stick <mount point> <owner uid> <owner gid> <plain|refused>
+//     <kept|0755|0777|0700|masked|owners>
 //
 // The server of a test's FUSE stick (support/FuseStick.h): a file system held in memory that
 // answers as the FUSE drivers of removable sticks do (ntfs-3g, exfat-fuse): everything is the
 // owner's, names are up to 255 UTF-16 units (so up to 765 bytes), and a rename with flags is
 // not understood, which the kernel answers as EINVAL; with "refused", no rename is understood.
 // With "0755", every entry shows mode 0755 and a change of mode is taken and forgotten, as FAT,
-// exFAT and NTFS mounted with "uid=" and a mask show them. With "masked", files show mode 0600 and
-// folders 0755, as they show mounted with "fmask=0177,dmask=0022". With "owners", every entry shows
-// the owner it was made by or given, as a FUSE file system passing another's through (bindfs) does.
-// It speaks the protocol of fuse/FuseServer.h, on one thread. It says "ready" or "error: <why>" on
-// a line of its standard output once mounted; when its standard input closes (the test is done, or
-// gone) it unmounts and ends, as it does when unmounted.
+// exFAT and NTFS mounted with "uid=" and a mask show them; with "0777", mode 0777, as they show
+// mounted with "uid=" and no mask (or "umask=0"), as desktops mount them; with "0700", files 0600
+// and folders 0700, as with "fmask=0177,dmask=0077". With "masked", files show
+// mode 0600 and folders 0755, as they show mounted with "fmask=0177,dmask=0022". With "owners",
+// every entry shows the owner it was made by or given, as a FUSE file system passing another's
+// through (bindfs) does. It speaks the protocol of fuse/FuseServer.h, on one thread. It says
+// "ready" or "error: <why>" on a line of its standard output once mounted; when its standard input
+// closes (the test is done, or gone) it unmounts and ends, as it does when unmounted.
 #include <dirent.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -315,6 +318,8 @@ int main(int argc, char** argv) {
     if (connection.device < 0) return say("error: " + connection.error);
     say("ready");
     const ShownModes shown = modes == "0755"     ? ShownModes{0755, 0755}
+                             : modes == "0777"   ? ShownModes{0777, 0777}
+                             : modes == "0700"   ? ShownModes{0600, 0700}
                              : modes == "masked" ? ShownModes{0600, 0755}
                                                  : ShownModes{};
     Stick(connection.device, owner, group, renames, shown, modes == "owners").serve(STDIN_FILENO);

@@ -1140,7 +1140,8 @@ TEST(AnchoredFilesMove, AStickThatRefusesRenameFlagsStillTakesItemsIntoItsTrash)
                              0),
                   0u);
         EXPECT_EQ(listing(t.path(trash + "/info")).size(), 1u);
-        EXPECT_FALSE(t.exists("home/.local"));
+        // No home Trash (the user's lock folder, where the stick's locks lie, is elsewhere).
+        EXPECT_FALSE(t.exists("home/.local/share"));
     }
 }
 
@@ -2868,12 +2869,99 @@ std::vector<std::string> runTogether(const std::vector<std::function<std::string
     return answers;
 }
 
-// A FUSE stick at "stick" of `t` showing every file as the user's with mode 0755; false, with
-// the stick's error, where it cannot be made.
-bool madeStick(const TempTree& t, std::optional<FuseStick>& stick) {
-    stick.emplace(t.folder("stick"), user, group, FuseStick::Renames::plain,
-                  FuseStick::Modes::shown0755);
+// A FUSE stick at "stick" of `t` showing every file as the user's with mode 0755 (or as `modes`
+// gives); false, with the stick's error, where it cannot be made.
+bool madeStick(const TempTree& t, std::optional<FuseStick>& stick,
+               FuseStick::Modes modes = FuseStick::Modes::shown0755) {
+    stick.emplace(t.folder("stick"), user, group, FuseStick::Renames::plain, modes);
     return stick->error().empty();
+}
+
+// `step` run in a pid namespace of its own (as a sandbox runs the application: bwrap
+// --unshare-pid), by the namespace's first process; its answer, "skip: …" where no such namespace
+// can be had.
+std::function<std::string()> inOwnPidNamespace(std::function<std::string()> step) {
+    return [step]() -> std::string {
+        int answer[2];
+        if (::pipe2(answer, O_CLOEXEC) != 0) return "pipe failed";
+        if (::unshare(CLONE_NEWPID) != 0)
+            return std::string("skip: no pid namespace here: ") + std::strerror(errno);
+        const pid_t first = ::fork();
+        if (first == 0) {
+            ::close(answer[0]);
+            std::string text;
+            try {
+                text = step();
+            } catch (const std::exception& e) {
+                text = std::string("unexpected exception: ") + e.what();
+            }
+            (void)!::write(answer[1], text.data(), text.size());
+            ::_exit(0);
+        }
+        ::close(answer[1]);
+        if (first < 0) return "fork failed";
+        std::string text;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(answer[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+        ::close(answer[0]);
+        ::waitpid(first, nullptr, 0);
+        return text;
+    };
+}
+
+// Two movers of one Trash at once, each in a child, the first in a pid namespace of its own where
+// `firstInOwnNamespace`, each moving `perMover` items: every move of both lands in "files" with its
+// record.
+struct TwoMovers {
+    const char* what;
+    std::optional<FuseStick::Modes> stick;  // none: the home Trash
+    bool secondIsRoot;
+    bool firstInOwnNamespace;
+    int perMover;
+};
+
+void expectTwoMoversAtOnceRefuseNoMove(const TwoMovers& c) {
+    SCOPED_TRACE(c.what);
+    TempTree t;
+    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+    const std::string home = makeHome(t);
+    const int perMover = c.perMover;
+    std::optional<FuseStick> stick;
+    if (c.stick && !madeStick(t, stick, *c.stick)) GTEST_SKIP() << stick->error();
+    const std::string base = c.stick ? "stick/" : "";
+    const std::string trash = c.stick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
+    for (const std::string mover : {"first", "second"}) {
+        ASSERT_EQ(::chown(t.folder(base + mover).c_str(), user, group), 0);
+        for (int k = 0; k < perMover; ++k)
+            ASSERT_EQ(::chown(t.file(base + mover + "/" + mover + "-" + std::to_string(k)).c_str(),
+                              user, group),
+                      0);
+    }
+    auto movesOf = [&](const std::string& mover, bool asUser) {
+        return [&, mover, asUser]() -> std::string {
+            if (asUser && !becomeTheUser()) return "skip: cannot become the user";
+            int refused = 0;
+            std::string first;
+            for (int k = 0; k < perMover; ++k) {
+                std::optional<Failure> f = failureOf([&] {
+                    AnchoredFiles::moveToTrash(mover + "-" + std::to_string(k),
+                                               t.path(base + mover), home, user, group);
+                });
+                if (f && refused++ == 0) first = f->errorDescription();
+            }
+            if (refused == 0) return "";
+            return mover + ": " + std::to_string(refused) + " of " + std::to_string(perMover) +
+                   " moves refused, the first: " + first;
+        };
+    };
+    std::function<std::string()> first = movesOf("first", true);
+    if (c.firstInOwnNamespace) first = inOwnPidNamespace(first);
+    const std::vector<std::string> answers =
+        runTogether({first, movesOf("second", !c.secondIsRoot)});
+    for (const std::string& answer : answers) expectChildAnswer(answer);
+    EXPECT_EQ(listing(t.path(trash + "/files")).size(), 2u * static_cast<unsigned>(perMover));
+    const std::vector<std::string> hidden = outOfSight(t, trash);
+    EXPECT_EQ(hidden.size(), 0u) << "the first: " << (hidden.empty() ? "" : hidden.front());
 }
 
 // Two movers of one Trash at once, as the application and its replacement launch run side by side,
@@ -2881,55 +2969,33 @@ bool madeStick(const TempTree& t, std::optional<FuseStick>& stick) {
 // folders, also one just made and not yet locked, and every move of both lands in "files".
 TEST(AnchoredFilesMove, TwoMoversOfOneTrashAtOnceRefuseNoMove) {
     if (!runningAsRoot()) GTEST_SKIP() << "becoming the user needs root";
-    constexpr int perMover = 500;
-    struct Case {
-        const char* what;
-        bool stick;
-        bool secondIsRoot;
-    } cases[] = {
-        {"two processes of the user, the home Trash", false, false},
-        {"the user's process and root's, a stick showing every file as the user's", true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempTree t;
-        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
-        const std::string home = makeHome(t);
-        std::optional<FuseStick> stick;
-        if (c.stick && !madeStick(t, stick)) GTEST_SKIP() << stick->error();
-        const std::string base = c.stick ? "stick/" : "";
-        const std::string trash = c.stick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
-        for (const std::string mover : {"first", "second"}) {
-            ASSERT_EQ(::chown(t.folder(base + mover).c_str(), user, group), 0);
-            for (int k = 0; k < perMover; ++k)
-                ASSERT_EQ(
-                    ::chown(t.file(base + mover + "/" + mover + "-" + std::to_string(k)).c_str(),
-                            user, group),
-                    0);
-        }
-        auto movesOf = [&](const std::string& mover, bool asUser) {
-            return [&, mover, asUser]() -> std::string {
-                if (asUser && !becomeTheUser()) return "skip: cannot become the user";
-                int refused = 0;
-                std::string first;
-                for (int k = 0; k < perMover; ++k) {
-                    std::optional<Failure> f = failureOf([&] {
-                        AnchoredFiles::moveToTrash(mover + "-" + std::to_string(k),
-                                                   t.path(base + mover), home, user, group);
-                    });
-                    if (f && refused++ == 0) first = f->errorDescription();
-                }
-                if (refused == 0) return "";
-                return mover + ": " + std::to_string(refused) + " of " + std::to_string(perMover) +
-                       " moves refused, the first: " + first;
-            };
-        };
-        const std::vector<std::string> answers =
-            runTogether({movesOf("first", true), movesOf("second", !c.secondIsRoot)});
-        for (const std::string& answer : answers) expectChildAnswer(answer);
-        EXPECT_EQ(listing(t.path(trash + "/files")).size(), 2u * perMover);
-        EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
-    }
+    for (const TwoMovers& c : {
+             TwoMovers{"two processes of the user, the home Trash", std::nullopt, false, false,
+                       500},
+             TwoMovers{"the user's process and root's, a stick showing every file as the user's",
+                       FuseStick::Modes::shown0755, true, false, 500},
+             TwoMovers{"the user's process and root's, a stick showing files 0600 and folders "
+                       "0700, as the user makes them",
+                       FuseStick::Modes::shown0700, true, false, 500},
+         })
+        expectTwoMoversAtOnceRefuseNoMove(c);
+}
+
+// The same with the application in a sandbox (a pid namespace of its own, where the other's process
+// numbers name no process, or another) beside another process of the user's, or root's helper, on a
+// stick that shows every file writable by all (exFAT or NTFS mounted with "uid=" and no mask, or
+// "umask=0"), where no lock file on the stick could be the user's alone: 2 000 moves, none
+// refused, every item in "files" with its record.
+TEST(AnchoredFilesMove, TwoMoversInTwoPidNamespacesOnAStickWritableByAllLoseNoRecord) {
+    if (!runningAsRoot()) GTEST_SKIP() << "pid namespaces and becoming the user need root";
+    expectTwoMoversAtOnceRefuseNoMove({"two processes of the user, one in its own pid namespace",
+                                       FuseStick::Modes::shown0777, false, true, 1000});
+}
+
+TEST(AnchoredFilesMove, AMoverInItsOwnPidNamespaceBesideRootsOnAStickWritableByAllLosesNoRecord) {
+    if (!runningAsRoot()) GTEST_SKIP() << "pid namespaces and becoming the user need root";
+    expectTwoMoversAtOnceRefuseNoMove({"the user's process in its own pid namespace and root's",
+                                       FuseStick::Modes::shown0777, true, true, 500});
 }
 
 // What a mover runs right after it made its staging folder, before it has opened and locked it.
@@ -3040,6 +3106,19 @@ LockFile::Held partHeld(const std::string& trash, off_t part, bool exclusive) {
     const lumora::platform::FileDescriptor folder(
         ::open(trash.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return LockFile::take(folder.get(), part, exclusive);
+}
+
+// The part `part` of the lock file kept for the Trash folder `trash` of `t` in the user's lock
+// folder in the home (where the locks of a stick's Trash lie), held as movers and recoveries hold
+// it.
+LockFile::Held accountPartHeld(const TempTree& t, const std::string& trash, off_t part,
+                               bool exclusive) {
+    const lumora::platform::FileDescriptor folder(::open(
+        t.path("home/.local/state/lumora-locks").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const struct stat st = t.status(trash);
+    return LockFile::take(
+        {folder.get(), std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino)}, part,
+        exclusive);
 }
 
 // The Trash's making lock as a mover holds it from before it makes its staging folder until it
@@ -3387,10 +3466,14 @@ class OtherAccountsLocks {
             return "skip: cannot become another account";
         std::string held;
         auto lock = [&](const std::string& path, const std::string& shown) {
-            const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            // For writing where it may (a stick showing every file writable by all), so as to
+            // hold its parts exclusively.
+            int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            const bool writing = fd >= 0;
+            if (!writing) fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd < 0) return;
             struct flock all {};
-            all.l_type = F_RDLCK;
+            all.l_type = writing ? F_WRLCK : F_RDLCK;
             all.l_whence = SEEK_SET;
             const bool flocked = ::flock(fd, how | LOCK_NB) == 0;
             const bool parts = ::fcntl(fd, F_OFD_SETLK, &all) == 0;
@@ -3440,8 +3523,9 @@ std::string movesWithoutWaiting(const TempTree& t, const std::string& dir, const
 // whose folders show 0755 to everyone, exFAT mounted with "dmask=0022") holding every lock it can
 // take on everything there it can open holds no move of the owner back: none is refused, none
 // waits for a lock, and what a mover that died left is in sight once the next move is done. Where
-// a stick shows files 0755 too ("umask=022"), it may read the movers' lock file and hold its parts
-// shared, which keeps no move back either.
+// a stick shows files 0755 too ("umask=022"), or 0777 ("umask=0"), it may open a lock file there
+// and hold its parts, shared or exclusively, which keeps nothing back either: on such a stick the
+// movers' locks lie in the user's lock folder in the home.
 TEST(AnchoredFilesMove, AnotherAccountsLocksOnATrashHoldNoMoveOfItsOwnerBack) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick and other accounts need root";
     constexpr int moves = 4;
@@ -3462,9 +3546,13 @@ TEST(AnchoredFilesMove, AnotherAccountsLocksOnATrashHoldNoMoveOfItsOwnerBack) {
         {"folders shown 0755, files 0600, root's moves, held shared", FuseStick::Modes::masked,
          false, LOCK_SH, true},
         {"every entry shown 0755, the user's moves, held exclusively", FuseStick::Modes::shown0755,
-         true, LOCK_EX, false},
+         true, LOCK_EX, true},
         {"every entry shown 0755, root's moves, held shared", FuseStick::Modes::shown0755, false,
-         LOCK_SH, false},
+         LOCK_SH, true},
+        {"every entry shown 0777, the user's moves, held exclusively", FuseStick::Modes::shown0777,
+         true, LOCK_EX, true},
+        {"every entry shown 0777, root's moves, held shared", FuseStick::Modes::shown0777, false,
+         LOCK_SH, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -3512,6 +3600,63 @@ TEST(AnchoredFilesMove, AnotherAccountsLocksOnATrashHoldNoMoveOfItsOwnerBack) {
     }
 }
 
+// What a mover runs between its item's two renames.
+std::function<void()> betweenRenames;
+
+void runBetweenRenames() {
+    // Once: the moves it runs rename items of their own.
+    lumora::helper_protocol::TrashStaging::setBetweenRenames(nullptr);
+    betweenRenames();
+}
+
+// The movers' lock file removed while a mover holds its parts (the user clearing their Trash
+// folder, or their lock folder), and another mover's recovery meeting that mover's staging folder
+// with the item in it: whichever of the two puts the item into "files", each mover answers where
+// its item is, and every item is in "files" with its record. In the home Trash and on a stick that
+// shows every file writable by all, whose locks lie in the user's lock folder in the home.
+TEST(AnchoredFilesInterruptedMove, MoversAnswerWhereTheirItemIsWhenTheLockFileIsRemovedMidMove) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick and becoming the user need root";
+    for (const bool onStick : {false, true}) {
+        SCOPED_TRACE(onStick ? "a stick showing every file writable by all" : "the home Trash");
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        const std::string home = makeHome(t);
+        std::optional<FuseStick> stick;
+        if (onStick && !madeStick(t, stick, FuseStick::Modes::shown0777))
+            GTEST_SKIP() << stick->error();
+        const std::string dir = onStick ? "stick/dir" : "dir";
+        const std::string trash = onStick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
+        ASSERT_EQ(::chown(t.folder(dir).c_str(), user, group), 0);
+        for (const char* name : {"first.txt", "a.txt", "b.txt"})
+            ASSERT_EQ(::chown(t.file(dir + "/" + name, name).c_str(), user, group), 0);
+        ASSERT_NO_THROW(AnchoredFiles::moveToTrash("first.txt", t.path(dir), home, user, group));
+        auto move = [&](const std::string& name) -> std::string {
+            std::string placed;
+            const std::optional<Failure> f = failureOf(
+                [&] { placed = AnchoredFiles::moveToTrash(name, t.path(dir), home, user, group); });
+            if (f) return name + ": " + f->errorDescription();
+            return placed == name ? "" : name + " answered as " + placed;
+        };
+        expectChildAnswer(runInChild([&]() -> std::string {
+            if (!becomeTheUser()) return "skip: cannot become the user";
+            std::string other = "the other never moved";
+            betweenRenames = [&] {
+                ::unlink(t.path(trash + "/" + LockFile::name).c_str());
+                const std::string locks = t.path("home/.local/state/lumora-locks");
+                for (const std::string& name : listing(locks))
+                    ::unlink((locks + "/" + name).c_str());
+                other = runInChild([&] { return move("b.txt"); });
+            };
+            lumora::helper_protocol::TrashStaging::setBetweenRenames(runBetweenRenames);
+            const std::string mine = move("a.txt");
+            return mine + (other.empty() ? "" : "; the other: " + other);
+        }));
+        EXPECT_EQ(t.read(trash + "/files/a.txt"), "a.txt");
+        EXPECT_EQ(t.read(trash + "/files/b.txt"), "b.txt");
+        EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
+    }
+}
+
 // The account holding its own prober's lock for good, beside 30 staging folders on a stick that
 // shows every folder as theirs, holds a move of root's helper for one wait at most: whether the
 // stick keeps owners is learnt once for the move, not again for each staging folder.
@@ -3530,7 +3675,7 @@ TEST(AnchoredFilesHelperTrash, AProbingLockHeldForGoodIsWaitedForOnceBesideManyS
         AnchoredFiles::moveToTrash("first.txt", t.path("stick/dir"), t.path("home"), user, group));
     for (int k = 0; k < 30; ++k)
         t.file(trash + "/.lumora-move-4194304-" + std::to_string(k) + "/x", "x");
-    const LockFile::Held probing = partHeld(t.path(trash), LockFile::Part::probing, true);
+    const LockFile::Held probing = accountPartHeld(t, trash, LockFile::Part::probing, true);
     ASSERT_EQ(probing.lock, LockFile::Lock::taken);
     lockWaits = 0;
     LockFile::setAsItWaits(countLockWait);

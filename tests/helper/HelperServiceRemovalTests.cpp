@@ -1114,7 +1114,8 @@ TEST_F(HelperRemovalTest, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole
         EXPECT_EQ(tree.read(trash + "/info/" + name + ".trashinfo")
                       .rfind("[Trash Info]\nPath=" + name + "\nDeletionDate=", 0),
                   0u);
-        EXPECT_FALSE(tree.exists("home/bob/.local"));
+        // No home Trash (the user's lock folder, where the stick's locks lie, is elsewhere).
+        EXPECT_FALSE(tree.exists("home/bob/.local/share"));
         // Nothing but the Trash's own folders (and the movers' lock file) stays in it.
         std::vector<std::string> inTrash;
         for (const auto& e : std::filesystem::directory_iterator(tree.path(trash)))

@@ -6,12 +6,15 @@
 // refused with EINVAL, as those drivers refuse it, and with `Renames::refused` no rename is made
 // at all (ENOSYS). With `Modes::shown0755`, every entry shows mode 0755 whatever it was made with
 // and a change of mode is taken and forgotten, as FAT, exFAT and NTFS mounted with "uid=" and a
-// mask show them; with `Modes::masked`, files show mode 0600 and folders 0755, as they show mounted
-// with "fmask=0177,dmask=0022". With `Modes::asMade`, every entry shows the owner and mode it was
-// made with or given, as a FUSE file system passing another's through (bindfs) shows them. It can
-// be made to stop answering, as a stick or share whose driver hangs: whatever asks it anything
-// then waits until it answers again. Unmounted when it goes (answering again first), and when the
-// test's process ends. Needs root and /dev/fuse; `error` says why it could not mount.
+// mask show them; with `Modes::shown0777`, mode 0777, as they show mounted with "uid=" and no mask
+// (or "umask=0"), as desktops mount them; with `Modes::shown0700`, files 0600 and folders 0700
+// ("fmask=0177,dmask=0077"); with `Modes::masked`, files show mode 0600 and folders
+// 0755, as they show mounted with "fmask=0177,dmask=0022". With `Modes::asMade`, every entry shows
+// the owner and mode it was made with or given, as a FUSE file system passing another's through
+// (bindfs) shows them. It can be made to stop answering, as a stick or share whose driver hangs:
+// whatever asks it anything then waits until it answers again. Unmounted when it goes (answering
+// again first), and when the test's process ends. Needs root and /dev/fuse; `error` says why it
+// could not mount.
 #pragma once
 
 #include <sys/types.h>
@@ -23,7 +26,7 @@ namespace lumora::testing {
 class FuseStick {
   public:
     enum class Renames { plain, refused };
-    enum class Modes { kept, shown0755, masked, asMade };
+    enum class Modes { kept, shown0755, shown0777, shown0700, masked, asMade };
 
     FuseStick(std::string point, uid_t owner, gid_t group, Renames renames = Renames::plain,
               Modes modes = Modes::kept);

@@ -525,7 +525,8 @@ TEST(Cleaner, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole) {
         EXPECT_EQ(s.t.read(top + own + "/info/" + name + ".trashinfo")
                       .rfind("[Trash Info]\nPath=" + name + "\nDeletionDate=", 0),
                   0u);
-        EXPECT_FALSE(s.exists(s.inHome(".local")));
+        // No home Trash (the user's lock folder, where the stick's locks lie, is elsewhere).
+        EXPECT_FALSE(s.exists(s.inHome(".local/share")));
         // Nothing but the Trash's own folders (and the movers' lock file) stays in it.
         std::vector<std::string> inTrash;
         for (const auto& e : std::filesystem::directory_iterator(s.t.path(top + own)))
