@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 #include <QTimeZone>
 
+#include <stdlib.h>
+#include <time.h>
+
+#include <string>
+
 namespace lumora::app {
 namespace {
 
@@ -82,6 +87,45 @@ TEST(DateText, AMomentInTheLocalZoneReadsAsItsLocalDateInEachLocaleAskedInTurn) 
     EXPECT_NE(abbreviatedLocalDateTime(ms, locales[0]), abbreviatedLocalDateTime(ms, locales[1]));
     EXPECT_NE(abbreviatedLocalDateTime(ms, locales[0]),
               abbreviatedLocalDateTime(ms + 60'000, locales[0]));
+}
+
+// The local zone changed while the program runs (TZ here; /etc/localtime is read the same way):
+// the same moment then reads in the new zone's time, kept texts and local dates alike, never in
+// the zone the program started in.
+TEST(DateText, ALocalMomentReadsInTheZoneOfTheTimeItIsAsked) {
+    struct ZoneSet {
+        const bool had = ::getenv("TZ") != nullptr;
+        const std::string before = had ? ::getenv("TZ") : "";
+        void set(const char* zone) {
+            ::setenv("TZ", zone, 1);
+            ::tzset();
+        }
+        ~ZoneSet() {
+            if (had)
+                ::setenv("TZ", before.c_str(), 1);
+            else
+                ::unsetenv("TZ");
+            ::tzset();
+        }
+    } zones;
+    const qint64 ms = QDateTime(QDate(2026, 12, 13), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const struct {
+        const char* zone;
+        QString time;
+    } rows[] = {{"UTC", "08:00"},
+                {"Asia/Tokyo", "17:00"},
+                {"America/New_York", "03:00"},
+                {"Asia/Kolkata", "13:30"},
+                {"UTC", "08:00"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.zone);
+        zones.set(row.zone);
+        const QString kept = abbreviatedLocalDateTime(ms, russian);
+        EXPECT_TRUE(kept.contains(row.time)) << kept.toStdString();
+        const QString local = abbreviatedDateTime(QDateTime::fromMSecsSinceEpoch(ms), russian);
+        EXPECT_TRUE(local.contains(row.time)) << local.toStdString();
+    }
 }
 
 }  // namespace

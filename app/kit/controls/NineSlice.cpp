@@ -1,5 +1,9 @@
 #include "app/kit/controls/NineSlice.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 namespace lumora::app {
 namespace {
 
@@ -8,12 +12,26 @@ struct Span {
     double from, length, at, size;
 };
 
-std::vector<Span> spans(int pictureLength, int end, double at, double size, double scale) {
+// A point on an axis moved to the nearest whole device pixel: `origin` and `perPoint` place the
+// axis's points on the device.
+using Snap = std::function<double(double)>;
+
+Snap snapOn(double origin, double perPoint) {
+    if (perPoint <= 0) return [](double at) { return at; };
+    return [origin, perPoint](double at) {
+        return (std::round(origin + at * perPoint) - origin) / perPoint;
+    };
+}
+
+std::vector<Span> spans(int pictureLength, int end, double at, double size, double scale,
+                        const Snap& snap) {
     if (end <= 0) return {{0, static_cast<double>(pictureLength), at, size}};
     const double e = end;
-    return {{0, e * scale, at, e},
-            {e * scale, scale, at + e, size - 2 * e},
-            {(e + 1) * scale, e * scale, at + size - e, e}};
+    // The two places where the middle meets an end; the outer edges stay where they are.
+    const double first = snap(at + e), last = std::max(first, snap(at + size - e));
+    return {{0, e * scale, at, first - at},
+            {e * scale, scale, first, last - first},
+            {(e + 1) * scale, e * scale, last, at + size - last}};
 }
 
 // `piece` cut to `clip`, its source cut alike; false when nothing of it is left.
@@ -32,10 +50,14 @@ bool clipped(SlicePiece& piece, const QRectF& clip) {
 }  // namespace
 
 std::vector<SlicePiece> nineSlices(QSize picture, int endAcross, int endDown, const QRectF& target,
-                                   const QRectF& clip, double scale) {
+                                   const QRectF& clip, double scale,
+                                   const std::optional<PixelGrid>& grid) {
     std::vector<SlicePiece> found;
-    const auto columns = spans(picture.width(), endAcross, target.left(), target.width(), scale);
-    const auto rows = spans(picture.height(), endDown, target.top(), target.height(), scale);
+    const Snap asIs = [](double at) { return at; };
+    const auto columns = spans(picture.width(), endAcross, target.left(), target.width(), scale,
+                               grid ? snapOn(grid->origin.x(), grid->perPoint.x()) : asIs);
+    const auto rows = spans(picture.height(), endDown, target.top(), target.height(), scale,
+                            grid ? snapOn(grid->origin.y(), grid->perPoint.y()) : asIs);
     for (const Span& row : rows) {
         for (const Span& column : columns) {
             SlicePiece piece{QRectF(column.at, row.at, column.size, row.size),

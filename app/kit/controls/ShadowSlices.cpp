@@ -56,12 +56,13 @@ bool ShadowSlices::prepare(const QRectF& shape, qreal radius, qreal blur, const 
 }
 
 std::vector<SlicePiece> ShadowSlices::pieces(const QRectF& shape, QPointF offset,
-                                             const QRectF& clip) const {
+                                             const QRectF& clip,
+                                             const std::optional<PixelGrid>& grid) const {
     if (picture_.isNull()) return {};
     const int end = room_ + endLength(key_.radius, key_.blur);
     const QRectF target = shape.adjusted(-room_, -room_, room_, room_).translated(offset);
     return nineSlices(picture_.size(), key_.across.sliced ? end : 0, key_.down.sliced ? end : 0,
-                      target, clip);
+                      target, clip, 1, grid);
 }
 
 }  // namespace lumora::app

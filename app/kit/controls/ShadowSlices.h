@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRectF>
+#include <optional>
 #include <vector>
 
 #include "app/kit/controls/NineSlice.h"
@@ -22,8 +23,10 @@ class ShadowSlices {
     bool prepare(const QRectF& shape, qreal radius, qreal blur, const QColor& color);
     // The prepared picture; null when there is nothing to draw.
     const QImage& picture() const { return picture_; }
-    // The slices that draw the prepared picture for `shape` moved by `offset`, cut to `clip`.
-    std::vector<SlicePiece> pieces(const QRectF& shape, QPointF offset, const QRectF& clip) const;
+    // The slices that draw the prepared picture for `shape` moved by `offset`, cut to `clip`;
+    // given a `grid`, they meet on whole device pixels (see `nineSlices`).
+    std::vector<SlicePiece> pieces(const QRectF& shape, QPointF offset, const QRectF& clip,
+                                   const std::optional<PixelGrid>& grid = std::nullopt) const;
 
   private:
     struct Axis {

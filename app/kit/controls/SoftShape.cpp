@@ -2,6 +2,10 @@
 
 #include "app/kit/controls/SlicedNode.h"
 
+#include <QQuickWindow>
+
+#include <cmath>
+
 namespace lumora::app {
 
 SoftShape::SoftShape(QQuickItem* parent) : QQuickItem(parent) {
@@ -41,6 +45,40 @@ void SoftShape::geometryChange(const QRectF& now, const QRectF& before) {
     if (now.size() != before.size()) update();
 }
 
+void SoftShape::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    // Moved while hidden, it is placed again when it shows.
+    if (change == ItemVisibleHasChanged && value.boolValue) update();
+    if (change != ItemSceneChange) return;
+    disconnect(frames_);
+    placedOn_.reset();
+    if (value.window)
+        frames_ =
+            connect(value.window, &QQuickWindow::afterAnimating, this, &SoftShape::followGrid);
+}
+
+PixelGrid SoftShape::pixelGrid() const {
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const QPointF origin = mapToScene(QPointF(0, 0));
+    const QPointF across = mapToScene(QPointF(1, 0)) - origin;
+    const QPointF down = mapToScene(QPointF(0, 1)) - origin;
+    return {origin * ratio, QPointF(across.x(), down.y()) * ratio};
+}
+
+void SoftShape::followGrid() {
+    if (!placedOn_ || !isVisible()) return;
+    // Only the fraction of a pixel the item lies at matters: a move by whole pixels places the
+    // slices as they were.
+    auto fraction = [](double at) { return at - std::floor(at); };
+    const PixelGrid now = pixelGrid();
+    constexpr double near = 1e-6;
+    if (std::abs(fraction(now.origin.x()) - fraction(placedOn_->origin.x())) > near ||
+        std::abs(fraction(now.origin.y()) - fraction(placedOn_->origin.y())) > near ||
+        std::abs(now.perPoint.x() - placedOn_->perPoint.x()) > near ||
+        std::abs(now.perPoint.y() - placedOn_->perPoint.y()) > near)
+        update();
+}
+
 QSGNode* SoftShape::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QRectF shape = boundingRect().adjusted(margin_, margin_, -margin_, -margin_);
     const bool blurred = slices_.prepare(shape, radius_, blur_, color_);
@@ -51,7 +89,8 @@ QSGNode* SoftShape::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<SlicedNode*>(old);
     if (!node) node = new SlicedNode;
     if (blurred || !old) node->setPicture(window(), slices_.picture());
-    node->place(window(), slices_.pieces(shape, {0, dy_}, boundingRect()));
+    placedOn_ = pixelGrid();
+    node->place(window(), slices_.pieces(shape, {0, dy_}, boundingRect(), placedOn_));
     return node;
 }
 

@@ -4,10 +4,14 @@
 // `blur` and moved `dy` down. The item reaches `margin` beyond the shape on every side so the
 // blur has room; what lies beyond it is cut off.
 // The blur is run once and kept (see ShadowSlices); the item draws it as scene-graph nodes, so
-// that a move, a fade or a change of size costs no repaint and no blur.
+// that a move, a fade or a change of size costs no repaint and no blur. The slices meet on whole
+// device pixels wherever the item lies: after each frame's animations the item looks where it
+// now falls on the device, and only a new fraction of a pixel (or a new scale) places the slices
+// again.
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QQuickItem>
+#include <optional>
 
 #include "app/kit/controls/ShadowSlices.h"
 
@@ -38,19 +42,26 @@ class SoftShape : public QQuickItem {
   protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
   signals:
     void changed();
 
   private:
     void set(qreal& field, qreal value);
+    // Where the item's points fall on the device's pixels now.
+    PixelGrid pixelGrid() const;
+    // Places the slices again when the item has come to another fraction of a pixel.
+    void followGrid();
 
     QColor color_;
     qreal radius_ = -1;
     qreal blur_ = 1;
     qreal margin_ = 6;
     qreal dy_ = 0;
-    ShadowSlices slices_;  // read and written only while the scene graph syncs
+    ShadowSlices slices_;                // read and written only while the scene graph syncs
+    std::optional<PixelGrid> placedOn_;  // the grid the slices were last placed on
+    QMetaObject::Connection frames_;
 };
 
 }  // namespace lumora::app

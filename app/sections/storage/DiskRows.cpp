@@ -273,20 +273,25 @@ DiskModel::Selection DiskModel::tableSelection() const {
 namespace {
 
 // The entries of the paths the table or the listing holds: in table order when the table holds
-// them all, each path's row found by the table's positions, the rows not searched.
+// them all, each path's row found by the table's positions, the rows not searched. The ".." row
+// names no entry: a range from it is still all in the table.
 template <class Paths, class EntryOf>
 std::vector<engine::DiskEntry> entriesOf(const Paths& paths, const DiskTable& table,
                                          const EntryOf& entry) {
     if (paths.empty()) return {};
     std::vector<TableRow> at;
     at.reserve(paths.size());
+    std::size_t parents = 0;
     for (const std::string& p : paths)
-        if (std::optional<TableRow> row = table.indexOf(p);
-            row && !table.at(*row).entry.isParentLink())
+        if (std::optional<TableRow> row = table.indexOf(p); !row)
+            continue;
+        else if (table.at(*row).entry.isParentLink())
+            ++parents;
+        else
             at.push_back(*row);
     std::vector<engine::DiskEntry> found;
     found.reserve(at.size());
-    if (at.size() == paths.size()) {
+    if (at.size() + parents == paths.size()) {
         std::sort(at.begin(), at.end());
         for (TableRow row : at) found.push_back(table.at(row).entry);
         return found;

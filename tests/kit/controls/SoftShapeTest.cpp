@@ -133,5 +133,62 @@ TEST(SoftShape, AResizeOrAMoveDrawsWithoutBlurringAgain) {
     EXPECT_LT(first.pixelColor(170, 130).lightness(), first.pixelColor(630, 190).lightness());
 }
 
+// The pixels of `image` darker or lighter than both their neighbours across (`across`) or down by
+// more than a step: a seam, which no blur of a straight edge or a corner has.
+int seamPixels(const QImage& image, bool across) {
+    int seams = 0;
+    const int dx = across ? 1 : 0, dy = across ? 0 : 1;
+    for (int y = dy; y < image.height() - dy; ++y)
+        for (int x = dx; x < image.width() - dx; ++x) {
+            const int here = qRed(image.pixel(x, y));
+            const int before = here - qRed(image.pixel(x - dx, y - dy));
+            const int after = here - qRed(image.pixel(x + dx, y + dy));
+            if ((before > 1 && after > 1) || (before < -1 && after < -1)) ++seams;
+        }
+    return seams;
+}
+
+// The confirm card's shadow on a white window, the card at half a pixel across and down (centred
+// in a window of odd size): where a corner slice meets the stretched middle, no column and no
+// row is darker or lighter than those beside it, at rest, after a resize, and after its parent
+// alone moved it to half a pixel.
+TEST(SoftShape, NoSeamWhereASliceMeetsTheMiddleAtAFractionalPlace) {
+    Screen screen(R"(
+        Rectangle {
+            anchors.fill: parent
+            color: "white"
+            Item {
+                objectName: "holder"
+                SoftShape {
+                    objectName: "shape"
+                    x: -59.5; y: -69.5; width: 560; height: 420
+                    margin: 80; blur: 40; dy: 30; shapeRadius: 22
+                    color: Qt.rgba(0, 0, 0, 0.5)
+                }
+            }
+        })",
+                  {440, 320});
+    ASSERT_TRUE(screen.loaded());
+    QQuickItem* holder = screen.find("holder");
+    QQuickItem* shape = screen.find("shape");
+    ASSERT_TRUE(holder && shape);
+    const struct {
+        const char* name;
+        double x, y, holderX, width;
+    } steps[] = {{"at half a pixel", -59.5, -69.5, 0, 560},
+                 {"resized", -59.5, -69.5, 0, 601},
+                 {"at a whole pixel", -59, -69, 0, 560},
+                 {"its parent moved by half a pixel", -59, -69, 0.5, 560}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        shape->setPosition({step.x, step.y});
+        holder->setX(step.holderX);
+        shape->setWidth(step.width);
+        const QImage drawn = screen.saveNow("soft-shape-half-pixel");
+        EXPECT_EQ(seamPixels(drawn, true), 0);
+        EXPECT_EQ(seamPixels(drawn, false), 0);
+    }
+}
+
 }  // namespace
 }  // namespace lumora::app

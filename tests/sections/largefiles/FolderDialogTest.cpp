@@ -214,8 +214,10 @@ TEST_F(FolderDialogInWindow, UpFromAFolderRemovedMeanwhileShowsItsParent) {
 
 // A typed path is taken as typed: absolute, from the folder shown or "~", with "Искать
 // здесь" straight away or after Enter has opened it. One that names no folder is refused with the
-// reason and the text as typed, the field shows the folder listed again, the sheet stays open,
-// and nothing is answered.
+// reason and the text as typed, by "Искать здесь" or by Enter; the field shows the folder listed
+// again, the sheet stays open, and nothing is answered. A refusal by Enter is awaited and not
+// followed by "Искать здесь": after a refusal that answers the folder shown again, so pressed
+// while Enter's question was still out it would refuse or answer by which thread ran first.
 TEST_F(FolderDialogInWindow, ATypedPathIsTakenAndOneThatNamesNoFolderIsRefused) {
     tree.folder("elsewhere/Deep");
     tree.file("home/notes.txt", "x");
@@ -250,7 +252,9 @@ TEST_F(FolderDialogInWindow, ATypedPathIsTakenAndOneThatNamesNoFolderIsRefused) 
                                       QUrl::fromLocalFile(QString::fromStdString(*c.taken)),
                                       settleLimitMs);
         }
-        ASSERT_TRUE(clickSearchHere());
+        if (!c.enter || c.taken) {
+            ASSERT_TRUE(clickSearchHere());
+        }
         if (c.taken) {
             QTRY_COMPARE_WITH_TIMEOUT(answers, 1, settleLimitMs);
             EXPECT_EQ(answered(), std::vector<std::string>{*c.taken});

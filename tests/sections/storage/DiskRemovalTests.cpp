@@ -406,6 +406,36 @@ TEST_F(Removal, WhereNoTrashCanBeHadTheFirstPanelSaysSo) {
     EXPECT_EQ(screen.removeTitle(), "В Корзину");
 }
 
+// A Shift range from the ".." row takes the rows down to the one clicked: the confirm panel names
+// them in the table's order (here by size), not in the order the folder was listed or the paths
+// sort in; the selection bar's Delete and the menu's alike.
+TEST_F(Removal, ARangeFromTheParentRowIsNamedInTheTablesOrder) {
+    tree["/home/u/w"] = {diskEntry("/home/u/w/a01.txt", Kind::file, 20, 0),
+                         diskEntry("/home/u/w/a12.txt", Kind::file, 10, 0),
+                         diskEntry("/home/u/w/a03.txt", Kind::file, 30, 0)};
+    appearAt("/home/u/w");
+    ASSERT_EQ(
+        paths(model().rows()),
+        (std::vector<std::string>{"/home/u/w/a03.txt", "/home/u/w/a01.txt", "/home/u/w/a12.txt"}));
+    DiskConfirmSheet sheet;
+    sheet.setModel(&model());
+    for (const bool menu : {false, true}) {
+        SCOPED_TRACE(menu ? "the menu" : "the selection bar");
+        model().click(engine::DiskEntry::parentLink().path, DiskClick::plain);
+        model().click("/home/u/w/a12.txt", DiskClick::range);
+        ASSERT_EQ(model().selection().size(), 4u);
+        if (menu)
+            model().requestDeletion(model().selection().toSet());
+        else
+            model().requestSelectionDeletion();
+        ASSERT_TRUE(model().confirming());
+        EXPECT_TRUE(sheet.message().startsWith("a03.txt, a01.txt, a12.txt"))
+            << sheet.message().toStdString();
+        model().cancelConfirm();
+        ASSERT_FALSE(model().confirming());
+    }
+}
+
 TEST_F(Removal, WhatLiesInTheTrashIsDeletedForGood) {
     const std::string files = "/home/u/.local/share/Trash/files";
     tree[files] = {diskEntry(files + "/old", Kind::file, 2000, 0)};
