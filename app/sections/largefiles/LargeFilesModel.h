@@ -206,7 +206,8 @@ class LargeFilesModel : public SectionModel {
     QUrl view() const override;
 
     // Places: the volumes read again, then the places made from them. At the intro the places
-    // follow every later reading of the volumes too.
+    // follow every later reading of the volumes too. With no place ticked, the startup volume
+    // is ticked, or where it is no place (mounted read-only), the disk holding the home.
     Q_INVOKABLE void loadVolumes();
     void toggleVolume(const engine::Volume& volume);
     Q_INVOKABLE void pickFolder();
