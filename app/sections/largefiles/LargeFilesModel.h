@@ -167,7 +167,7 @@ class LargeFilesModel : public SectionModel {
     // How many of the panel's files lie on a mount that is read-only: asked of their mounts off
     // the GUI thread at the removal's request, one question per mount, 0 until they answer. Such
     // files are never the helper's; a removal leaves them, its failure saying the disk is
-    // read-only.
+    // read-only. A panel all of whose files are so closes once known, its toast saying so.
     int pendingReadOnly() const { return pendingReadOnly_; }
     const std::map<Filter, std::int64_t>& filterSizes() const { return filterSizes_; }
     const std::vector<engine::LargeFile>& shown() const { return *shown_; }
@@ -304,6 +304,8 @@ class LargeFilesModel : public SectionModel {
     void askReadOnly(std::shared_ptr<const largefiles::FolderIds> byFolder);
     // Whether the file's folder was found on a read-only mount.
     bool onReadOnlyMount(const std::string& id) const;
+    // The panel whose every file lies on a read-only mount closes, a toast saying they stay.
+    void closeReadOnlyPanel();
     // A folder's answer taken: its helper paths among those still awaited join `paths`.
     void takeRights(const RightsQuestions::Judged& answer, std::vector<std::string>& paths);
     // The rights awaited and judged start again, the old let go off the GUI thread.
@@ -396,6 +398,7 @@ class LargeFilesModel : public SectionModel {
     std::map<std::string, bool> readOnlyFolders_;
     largefiles::FolderIds readOnlyAwaited_;
     int pendingReadOnly_ = 0;
+    int readOnlyAsked_ = 0;  // the files of the panel asked about
     largefiles::FileList offeredForGood_ = std::make_shared<const std::vector<engine::LargeFile>>();
     std::int64_t offeredBytes_ = 0;
     std::map<Filter, std::int64_t> filterSizes_;

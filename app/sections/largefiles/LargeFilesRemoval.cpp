@@ -195,6 +195,8 @@ void LargeFilesModel::askTrash(std::shared_ptr<const largefiles::FolderIds> byFo
 void LargeFilesModel::askReadOnly(std::shared_ptr<const largefiles::FolderIds> byFolder) {
     readOnlyAwaited_ = *byFolder;
     pendingReadOnly_ = 0;
+    readOnlyAsked_ = 0;
+    for (const auto& entry : *byFolder) readOnlyAsked_ += static_cast<int>(entry.second->size());
     if (!services_.readOnly) return;
     // Each mount's question calls a copy of its own, asking once per folder: a folder's path may
     // lead through a link onto another mount than the one its text names.
@@ -217,10 +219,23 @@ void LargeFilesModel::askReadOnly(std::shared_ptr<const largefiles::FolderIds> b
                                      pendingReadOnly_ += static_cast<int>(awaited->second->size());
                                  readOnlyAwaited_.erase(awaited);
                              }
+                             if (readOnlyAwaited_.empty() && pendingReadOnly_ == readOnlyAsked_)
+                                 return closeReadOnlyPanel();
                              setPendingHelperPaths(pendingHelperPaths_);
                              if (confirming_ && !deleting_) setDeleting(false, privilegedCount());
                              emit deletingChanged();
                          });
+}
+
+void LargeFilesModel::closeReadOnlyPanel() {
+    if (!confirming_ || deleting_ || pendingReadOnly_ == 0) return;
+    // Nobody can remove any of them: promised neither to the Trash nor to the administrator,
+    // they are said to stay as the removal would say it.
+    engine::CleanReport report;
+    report.failures.assign(static_cast<std::size_t>(pendingReadOnly_),
+                           {{}, {}, engine::FailureKind::readOnly});
+    setConfirming(false);
+    app_.showToast(largefiles::removalToast(report, false).text.toStdString(), ToastKind::failure);
 }
 
 bool LargeFilesModel::onReadOnlyMount(const std::string& id) const {

@@ -439,6 +439,42 @@ TEST_F(Removal, AFileOnAReadOnlyMountIsNeitherTheHelpersNorTheCleaners) {
     }
 }
 
+// A panel whose every file lies on a read-only mount closes once their mounts say so, promising
+// neither the Trash nor the administrator's route, and its toast says they stay; nothing runs.
+TEST_F(Removal, APanelOfReadOnlyFilesOnlyClosesSayingTheyStay) {
+    LargeFilesCase t;
+    t.passes.quick = {t.file("TR/a.iso", 90'000'000), t.file("Movies/c.mov", 70'000'000)};
+    const std::string mount = t.mac.path(lumora::testing::MacTree::home, "TR");
+    const std::string locked = t.passes.quick[0].id();
+    t.notDeletable = {locked};
+    t.readOnlyFolders = {mount};
+    t.mountOf = [mount](const std::string& folder) {
+        return folder.starts_with(mount) ? mount : std::string("/");
+    };
+    bool cleaned = false;
+    t.cleanScript = [&cleaned](const std::vector<engine::CleanTarget>&) {
+        cleaned = true;
+        return engine::CleanReport();
+    };
+    t.scanToResults();
+    t.finishWalk();
+    for (const engine::LargeFile& f : t.large().shown())
+        if (f.id() == locked) t.large().toggle(f);
+    t.large().requestRemoval();
+    ASSERT_TRUE(t.large().confirming());
+    t.settleHelperRead();
+    t.settleFolders();
+    t.settleFolders();
+    EXPECT_FALSE(t.large().confirming());
+    EXPECT_FALSE(t.large().deleting());
+    ASSERT_TRUE(t.model().toast());
+    EXPECT_EQ(t.model().toast()->text, "Не удалось удалить: 1 · Диск только для чтения");
+    EXPECT_EQ(t.model().toast()->kind, ToastKind::failure);
+    std::lock_guard guard(t.cleanLock);
+    EXPECT_FALSE(cleaned);
+    EXPECT_EQ(t.large().checked(), (std::set<std::string>{locked}));
+}
+
 // Moved to the Trash, one file goes, one the Trash cannot take (the helper's answer, or the
 // user's own move on a volume without a Trash for them) and one fails otherwise: the toast counts
 // each reason apart, both failed files stay ticked, and the one only a removal for good can take
