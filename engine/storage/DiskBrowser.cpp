@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -379,6 +380,18 @@ bool isFolderOnItsMount(const std::string& p, platform::MountResponsiveness& mou
             return ::lstat(p.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
         },
         platform::MountResponsiveness::LastLink::notFollowed);
+}
+
+std::optional<bool> readOnlyOnItsMount(const std::string& p,
+                                       platform::MountResponsiveness& mounts) {
+    return askedOfItsMount<std::optional<bool>>(
+        mounts, p,
+        [p]() -> std::optional<bool> {
+            struct statvfs fs {};
+            if (::statvfs(p.c_str(), &fs) != 0) return std::nullopt;
+            return (fs.f_flag & ST_RDONLY) != 0;
+        },
+        platform::MountResponsiveness::LastLink::followed);
 }
 
 namespace {

@@ -63,6 +63,12 @@ std::optional<std::string> resolvedOnItsMount(
 // Whether the item itself is a folder (a link to one is not), asked the same way.
 bool isFolderOnItsMount(const std::string& path, platform::MountResponsiveness& mounts =
                                                      platform::MountResponsiveness::shared());
+// Whether the mount the path leads to is mounted read-only, or its file system is (its own
+// statvfs): what is on it cannot be removed by anyone, root included. Asked the same way; none
+// when the file system does not tell. Throws as `resolvedOnItsMount` does.
+std::optional<bool> readOnlyOnItsMount(
+    const std::string& path,
+    platform::MountResponsiveness& mounts = platform::MountResponsiveness::shared());
 
 // Who may remove the item, none when nobody may. With a system root other than "/" (a test
 // sandbox), paths outside the home are judged as they would be on the system, seen from the

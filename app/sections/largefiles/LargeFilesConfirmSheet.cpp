@@ -43,6 +43,9 @@ QString LargeFilesConfirmSheet::body() const {
     if (offered > 0) return largefiles::offerBody(offeredNames(), offered, model_->offeredBytes());
     QString text = largefiles::confirmBody(model_->checkedBytes(), model_->removesForGood());
     if (model_->pendingWithoutTrash()) text += QLatin1Char('\n') + noTrashText();
+    // In the words a listed read-only disk is locked with: those files stay.
+    if (model_->pendingReadOnly() > 0)
+        text += QLatin1Char('\n') + removalFailureText({{}, {}, engine::FailureKind::readOnly});
     return text;
 }
 

@@ -176,7 +176,13 @@ void LargeFilesModel::placesFromReading() {
     if (selected.empty()) {
         auto startup = std::find_if(places.begin(), places.end(),
                                     [](const engine::Volume& v) { return v.isStartup; });
-        if (startup != places.end()) selected.insert(startup->id());
+        if (startup != places.end()) {
+            selected.insert(startup->id());
+        } else if (auto home = engine::Volume::containing(app_.home(), mounted)) {
+            // A startup volume mounted read-only holds nothing to remove: the disk of the
+            // user's own files is searched instead.
+            selected.insert(home->id());
+        }
     }
     std::erase_if(selected, [&](const std::string& id) {
         return std::none_of(places.begin(), places.end(),

@@ -23,8 +23,9 @@
 // and keeps it for the run. A picked folder may lie on a network mount that stops answering:
 // whether it is still there and its capacity when picked are asked on threads of their own
 // (`DetachedReads`), one question per folder out at a time, the user's rights on the ticked files
-// one question per mount (`RightsQuestions`), as is whether no Trash can be had for them, and the
-// places and the panel follow the answers. GUI thread only.
+// one question per mount (`RightsQuestions`), as is whether no Trash can be had for them and
+// whether their mount is read-only, and the places and the panel follow the answers. GUI thread
+// only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -85,6 +86,9 @@ struct LargeFilesServices {
     // Blocking: whether the user's own moves can be known to find no Trash for the items of the
     // folder, the home Trash being the one given; none: never known.
     std::function<bool(const std::string& folder, const std::string& homeTrash)> noTrash;
+    // Blocking: whether the folder lies on a mount that is read-only (its own flags, whether or
+    // not a listed volume holds it), which root cannot write either; none: never.
+    std::function<bool(const std::string& folder)> readOnly;
     // Blocking: the cleaner's run over the targets; none runs the cleaner itself.
     std::function<engine::CleanReport(const engine::Cleaner& cleaner,
                                       const std::vector<engine::CleanTarget>& targets)>
@@ -160,6 +164,11 @@ class LargeFilesModel : public SectionModel {
     // files, as the user's own move would find: asked of their mounts off the GUI thread at the
     // removal's request, false until every mount answered so.
     bool pendingWithoutTrash() const;
+    // How many of the panel's files lie on a mount that is read-only: asked of their mounts off
+    // the GUI thread at the removal's request, one question per mount, 0 until they answer. Such
+    // files are never the helper's; a removal leaves them, its failure saying the disk is
+    // read-only. A panel all of whose files are so closes once known, its toast saying so.
+    int pendingReadOnly() const { return pendingReadOnly_; }
     const std::map<Filter, std::int64_t>& filterSizes() const { return filterSizes_; }
     const std::vector<engine::LargeFile>& shown() const { return *shown_; }
     // The same list, shared: a new list is a new one.
@@ -197,7 +206,8 @@ class LargeFilesModel : public SectionModel {
     QUrl view() const override;
 
     // Places: the volumes read again, then the places made from them. At the intro the places
-    // follow every later reading of the volumes too.
+    // follow every later reading of the volumes too. With no place ticked, the startup volume
+    // is ticked, or where it is no place (mounted read-only), the disk holding the home.
     Q_INVOKABLE void loadVolumes();
     void toggleVolume(const engine::Volume& volume);
     Q_INVOKABLE void pickFolder();
@@ -231,7 +241,7 @@ class LargeFilesModel : public SectionModel {
     void progressChanged();   // progress, foundBytes, foundCount, currentPath
     void notAnsweringChanged();
     void refiningChanged();
-    void deletingChanged();  // deleting, pendingPrivileged, pendingHelperPaths
+    void deletingChanged();  // deleting, pendingPrivileged, pendingHelperPaths, pendingReadOnly
     void confirmingChanged();
     void deleteImmediatelyChanged();
     void withoutTrashChanged();  // pendingWithoutTrash, and so removesForGood
@@ -289,6 +299,13 @@ class LargeFilesModel : public SectionModel {
     // Asks off the GUI thread, one question per mount, whether the user's own moves would find no
     // Trash for any of the files; when every mount says so, the panel's removal is for good.
     void askTrash(std::shared_ptr<const largefiles::FolderIds> byFolder);
+    // Asks off the GUI thread, one question per mount, which of the files' folders lie on a
+    // read-only mount; their files leave the pending helper paths and count as read-only.
+    void askReadOnly(std::shared_ptr<const largefiles::FolderIds> byFolder);
+    // Whether the file's folder was found on a read-only mount.
+    bool onReadOnlyMount(const std::string& id) const;
+    // The panel whose every file lies on a read-only mount closes, a toast saying they stay.
+    void closeReadOnlyPanel();
     // A folder's answer taken: its helper paths among those still awaited join `paths`.
     void takeRights(const RightsQuestions::Judged& answer, std::vector<std::string>& paths);
     // The rights awaited and judged start again, the old let go off the GUI thread.
@@ -376,6 +393,12 @@ class LargeFilesModel : public SectionModel {
     std::size_t trashAwaited_ = 0;
     std::uint64_t trashAsks_ = 0;
     bool withoutTrash_ = false;
+    // The folders whose mount said it is read-only, as it last said; the panel's folders whose
+    // mount has not yet answered, and how many of its files were found on a read-only mount.
+    std::map<std::string, bool> readOnlyFolders_;
+    largefiles::FolderIds readOnlyAwaited_;
+    int pendingReadOnly_ = 0;
+    int readOnlyAsked_ = 0;  // the files of the panel asked about
     largefiles::FileList offeredForGood_ = std::make_shared<const std::vector<engine::LargeFile>>();
     std::int64_t offeredBytes_ = 0;
     std::map<Filter, std::int64_t> filterSizes_;

@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <set>
+#include <system_error>
 
 #include "app/sections/largefiles/LargeFilesModel.h"
 #include "app/sections/largefiles/LargeFilesOrder.h"
@@ -38,6 +40,19 @@ std::optional<engine::LargeFile> listedAgain(engine::LargeFile file) {
     return file;
 }
 
+// Whether a file's folder lies on a read-only mount: as its mount told the panel, else asked
+// here, once per folder.
+struct ReadOnlyFolders {
+    std::function<bool(const std::string& folder)> ask;
+    std::map<std::string, bool> known;
+
+    bool holds(const std::string& id) {
+        auto [at, fresh] = known.try_emplace(platform::path::parent(id), false);
+        if (fresh && ask) at->second = ask(at->first);
+        return at->second;
+    }
+};
+
 }  // namespace
 
 struct LargeFilesModel::RemovalEnd {
@@ -57,6 +72,8 @@ int LargeFilesModel::privilegedCount() const {
 }
 
 void LargeFilesModel::setPendingHelperPaths(std::vector<std::string> paths) {
+    // Root cannot write a read-only mount either.
+    std::erase_if(paths, [this](const std::string& id) { return onReadOnlyMount(id); });
     if (paths == pendingHelperPaths_) return;
     pendingHelperPaths_ = std::move(paths);
     emit deletingChanged();
@@ -101,6 +118,7 @@ void LargeFilesModel::confirmGathered(largefiles::Gathered& gathered) {
     if (!app_.confirmBeforeDelete()) return startRemoval();
     auto byFolder = std::make_shared<const largefiles::FolderIds>(std::move(gathered.byFolder));
     askTrash(byFolder);
+    askReadOnly(byFolder);
     judgeRights(std::move(byFolder));
     play(SoundCue::notice);
     setConfirming(true);
@@ -172,6 +190,57 @@ void LargeFilesModel::askTrash(std::shared_ptr<const largefiles::FolderIds> byFo
             setDeleting(false, privilegedCount());
             emit withoutTrashChanged();
         });
+}
+
+void LargeFilesModel::askReadOnly(std::shared_ptr<const largefiles::FolderIds> byFolder) {
+    readOnlyAwaited_ = *byFolder;
+    pendingReadOnly_ = 0;
+    readOnlyAsked_ = 0;
+    for (const auto& entry : *byFolder) readOnlyAsked_ += static_cast<int>(entry.second->size());
+    if (!services_.readOnly) return;
+    // Each mount's question calls a copy of its own, asking once per folder: a folder's path may
+    // lead through a link onto another mount than the one its text names.
+    auto judge = [readOnly = services_.readOnly,
+                  known = std::map<std::string, bool>()](const std::string& id) mutable {
+        const std::string folder = platform::path::parent(id);
+        auto [at, fresh] = known.try_emplace(folder, false);
+        if (fresh) at->second = readOnly(folder);
+        return at->second;
+    };
+    rightsQuestions_.ask("read only", std::move(byFolder), std::move(judge),
+                         [this](const std::vector<RightsQuestions::Judged>& folders) {
+                             // An answer of an earlier panel tells of its folders too.
+                             for (const RightsQuestions::Judged& folder : folders) {
+                                 const bool readOnly = !folder.notDeletable.empty();
+                                 readOnlyFolders_[folder.folder] = readOnly;
+                                 auto awaited = readOnlyAwaited_.find(folder.folder);
+                                 if (awaited == readOnlyAwaited_.end()) continue;
+                                 if (readOnly)
+                                     pendingReadOnly_ += static_cast<int>(awaited->second->size());
+                                 readOnlyAwaited_.erase(awaited);
+                             }
+                             if (readOnlyAwaited_.empty() && pendingReadOnly_ == readOnlyAsked_)
+                                 return closeReadOnlyPanel();
+                             setPendingHelperPaths(pendingHelperPaths_);
+                             if (confirming_ && !deleting_) setDeleting(false, privilegedCount());
+                             emit deletingChanged();
+                         });
+}
+
+void LargeFilesModel::closeReadOnlyPanel() {
+    if (!confirming_ || deleting_ || pendingReadOnly_ == 0) return;
+    // Nobody can remove any of them: promised neither to the Trash nor to the administrator,
+    // they are said to stay as the removal would say it.
+    engine::CleanReport report;
+    report.failures.assign(static_cast<std::size_t>(pendingReadOnly_),
+                           {{}, {}, engine::FailureKind::readOnly});
+    setConfirming(false);
+    app_.showToast(largefiles::removalToast(report, false).text.toStdString(), ToastKind::failure);
+}
+
+bool LargeFilesModel::onReadOnlyMount(const std::string& id) const {
+    auto found = readOnlyFolders_.find(platform::path::parent(id));
+    return found != readOnlyFolders_.end() && found->second;
 }
 
 bool LargeFilesModel::pendingWithoutTrash() const {
@@ -247,14 +316,22 @@ void LargeFilesModel::startRemoval() {
         app_.makeCleaner(asked, engine::RemovalScope::cleaningAndVolumes));
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
+    ReadOnlyFolders readOnly{services_.readOnly, readOnlyFolders_};
     dispatcher.background([this, life, cleaner, clean = services_.clean,
-                           notDeletable = services_.notDeletableByUser, judged,
+                           notDeletable = services_.notDeletableByUser, judged, readOnly,
                            helperPaths = pendingHelperPaths_, files, mode, movedToTrash,
                            &dispatcher]() mutable {
         const std::set<std::string> throughHelper(helperPaths.begin(), helperPaths.end());
+        // Nobody can remove a file of a read-only mount, root included: neither the cleaner nor
+        // the helper is given it, and the removal says why it stayed.
+        std::vector<std::string> leftReadOnly;
         std::vector<engine::CleanTarget> targets;
         targets.reserve(files->size());
         for (const engine::LargeFile& file : *files) {
+            if (readOnly.holds(file.id())) {
+                leftReadOnly.push_back(file.url);
+                continue;
+            }
             engine::CleanTarget target;
             target.url = file.url;
             target.size = file.size;
@@ -273,6 +350,9 @@ void LargeFilesModel::startRemoval() {
         }
         engine::CleanReport report =
             clean ? clean(*cleaner, targets) : cleaner->clean(targets, [](double) {}, {});
+        for (std::string& url : leftReadOnly)
+            report.failures.push_back({std::move(url), std::generic_category().message(EROFS),
+                                       engine::FailureKind::readOnly});
         auto end = std::make_shared<RemovalEnd>(endOf(report, movedToTrash));
         // The rows of items that changed since they were listed show what is there now.
         const std::set<std::string> changed(report.changed.begin(), report.changed.end());
@@ -392,6 +472,7 @@ void LargeFilesModel::showOffer(largefiles::Offer& offer) {
     forgetRights();
     setPendingHelperPaths({});
     setDeleting(false, privilegedCount());
+    askReadOnly(offer.byFolder);
     judgeRights(std::move(offer.byFolder));
     setConfirming(true);
 }

@@ -3,12 +3,15 @@
 #include "app/shell/desktop/PortalFolderPicker.h"
 #include "app/shell/model/AppModel.h"
 #include "engine/junk/LargeFilesScanner.h"
+#include "engine/storage/DiskBrowser.h"
 #include "helper-protocol/AnchoredFiles.h"
 #include "platform/Deletability.h"
 #include "platform/MountResponsiveness.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <system_error>
 
 namespace lumora::app {
 
@@ -40,6 +43,13 @@ LargeFilesServices LargeFilesServices::system(std::shared_ptr<FolderPicker> pick
     };
     services.noTrash = [](const std::string& folder, const std::string& homeTrash) {
         return helper_protocol::AnchoredFiles::noTrashKnown(folder, homeTrash, ::getuid());
+    };
+    services.readOnly = [](const std::string& folder) {
+        try {
+            return engine::DiskBrowser::readOnlyOnItsMount(folder).value_or(false);
+        } catch (const std::system_error&) {
+            return false;  // a mount that does not answer: its removal says so itself
+        }
     };
     return services;
 }

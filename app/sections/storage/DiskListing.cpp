@@ -34,6 +34,8 @@ struct DiskModel::ListingResult {
     Measurable measurable;
     std::optional<std::string> resolved;
     bool noTrash = false;  // the user's own moves find no Trash for its items
+    // Whether the mount that holds it is read-only; none: not told.
+    std::optional<bool> readOnly;
     // A large folder's rows, composed right after the listing with the sort, the filter and the
     // sizes of when it started; they stand while those are still the same.
     std::optional<Prepared> prepared;
@@ -87,6 +89,16 @@ std::pair<std::shared_ptr<const Entries>, std::shared_ptr<const EntryIndex>> dis
         indexInto(*kept, *index);
     }
     return {std::move(kept), std::move(index)};
+}
+
+// The mount's answer; none where it did not answer: the listing stands without it.
+std::optional<bool> readOnlyOf(const std::function<std::optional<bool>(const std::string&)>& ask,
+                               const std::string& folder) {
+    try {
+        return ask(folder);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -149,6 +161,7 @@ void DiskModel::list(const std::string& url, std::optional<std::string> select,
         allAsked_.reset();   // nor does its select all
         forgetRights();
         resolvedFolder_.reset();
+        readOnlyHere_.reset();
         setUnreadable(false);
         // A composition of the folder left must not land in this one, nor be made again.
         ++rebuildGeneration_;
@@ -182,6 +195,7 @@ void DiskModel::askListing(const std::string& p) {
     const bool asked = reads_.ask<ListingResult>(
         key,
         [p, list = services_.list, resolve = services_.resolved, noTrash = services_.noTrash,
+         readOnly = services_.readOnly,
          homeTrash = engine::StoragePlaces::trash(app_.home(), dataHome()), cache = cache_,
          sort = sort_, showsHidden, prepared = base(showsHidden)]() mutable {
             ListingResult result;
@@ -190,6 +204,8 @@ void DiskModel::askListing(const std::string& p) {
                 result.measurable = measurableOf(*result.entries);
                 result.resolved = resolve(p);
                 result.noTrash = noTrash && result.resolved && noTrash(*result.resolved, homeTrash);
+                if (readOnly && result.resolved)
+                    result.readOnly = readOnlyOf(readOnly, *result.resolved);
                 result.read = true;
                 if (result.entries->size() > inlineComposition) {
                     prepared.entries = result.entries;
@@ -229,6 +245,7 @@ void DiskModel::applyListing(const std::shared_ptr<Listing>& listing, ListingRes
     setLoading(false);
     setUnreadable(!result.read, result.notAnswering);
     resolvedFolder_ = result.read ? std::move(result.resolved) : std::nullopt;
+    readOnlyHere_ = result.read ? result.readOnly : std::nullopt;
     noTrashHere_ = result.read && result.noTrash;
     if (result.read)
         setEntries(std::move(result.entries), std::move(result.index),

@@ -209,7 +209,10 @@ std::optional<engine::Volume> DiskModel::currentVolume() const {
 
 bool DiskModel::onReadOnlyDisk() const {
     // The items are on the mount the folder leads to, not the one its text names: a home reached
-    // through a link into another disk is that disk's.
+    // through a link into another disk is that disk's. That mount's own flags, as the listing
+    // read them, hold whether or not a listed disk holds it (a kernel file system mounted in the
+    // home is none).
+    if (readOnlyHere_) return *readOnlyHere_;
     std::optional<engine::Volume> volume;
     if (resolvedFolder_) volume = engine::Volume::containing(*resolvedFolder_, volumes_);
     if (!volume) volume = currentVolume();

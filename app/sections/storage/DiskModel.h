@@ -215,8 +215,9 @@ class DiskModel : public SectionModel {
     void volumeGone(const std::string& path);
     void eject(const engine::Volume& volume);
     std::optional<engine::Volume> currentVolume() const;
-    // Whether the folder shown lies on a disk mounted read-only: the listed disk that holds where
-    // the folder leads once listed, else the one its path names.
+    // Whether the folder shown lies on a disk mounted read-only: once listed, the mount where the
+    // folder leads, as its listing read it, listed or not; where that was not told, the listed
+    // disk that holds where the folder leads, else the one its path names.
     bool onReadOnlyDisk() const;
     std::optional<engine::StoragePlace> currentPlace() const;
     std::string systemRootPath() const;
@@ -635,6 +636,9 @@ class DiskModel : public SectionModel {
     std::optional<std::string> resolvedFolder_;
     // The user's own moves find no Trash for the items of the folder shown, as its listing found.
     bool noTrashHere_ = false;
+    // Whether the mount that holds the folder shown is read-only, as its listing read it; none
+    // until then, or where it was not told.
+    std::optional<bool> readOnlyHere_;
     std::unordered_map<std::string, std::optional<engine::DiskRemoval>> routes_;
     // The routes of every entry of a large listing, by its place in `entries_`, learnt off the
     // GUI thread in one go; none until then.

@@ -33,6 +33,7 @@ DiskServices DiskServices::system() {
     s.list = [](const std::string& folder) { return engine::DiskBrowser::list(folder); };
     s.resolved = [](const std::string& p) { return engine::DiskBrowser::resolvedOnItsMount(p); };
     s.isDirectory = [](const std::string& p) { return engine::DiskBrowser::isFolderOnItsMount(p); };
+    s.readOnly = [](const std::string& p) { return engine::DiskBrowser::readOnlyOnItsMount(p); };
     s.removals = &engine::DiskBrowser::removals;
     s.noTrash = [](const std::string& folder, const std::string& homeTrash) {
         return helper_protocol::AnchoredFiles::noTrashKnown(folder, homeTrash, ::getuid());

@@ -68,6 +68,10 @@ struct DiskServices {
     std::function<std::optional<std::string>(const std::string& path)> resolved;
     // Blocking: whether the item itself is a folder; throws as `resolved` does.
     std::function<bool(const std::string& path)> isDirectory;
+    // Blocking: whether the folder (its real path) lies on a mount that is read-only, for root
+    // too, whether or not a listed disk holds it; none when that cannot be told. Throws as
+    // `resolved` does.
+    std::function<std::optional<bool>(const std::string& folder)> readOnly;
     // The storage removal route of each item, in their order; the mount table is read once for
     // all of them.
     std::function<std::vector<std::optional<engine::DiskRemoval>>(

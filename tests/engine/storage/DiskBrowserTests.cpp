@@ -214,6 +214,37 @@ std::vector<std::string> names(const std::vector<DiskRow>& rows) {
     return out;
 }
 
+// A folder's read-only state is its own mount's, whatever holds the mount or names its path: a
+// read-only tmpfs in a writable folder, and a link into it, are read-only; the folder around it
+// is not.
+TEST(DiskBrowserReadOnly, IsTheMountThePathLeadsTo) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    TempTree t;
+    t.folder("home/TR");
+    ::symlink(t.path("home/TR/sub").c_str(), t.path("home/link").c_str());
+    const std::string mountPoint = t.path("home/TR");
+    expectChildAnswer(lumora::testing::withPrivateMounts(
+        [&]() -> std::string {
+            if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=1m") != 0)
+                return "tmpfs cannot be mounted";
+            ::mkdir((mountPoint + "/sub").c_str(), 0755);
+            if (::mount(nullptr, mountPoint.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+                return "tmpfs cannot be made read-only";
+            return "";
+        },
+        mountPoint,
+        [&]() -> std::string {
+            const std::pair<std::string, bool> cases[] = {
+                {"home/TR", true}, {"home/TR/sub", true}, {"home/link", true}, {"home", false}};
+            for (const auto& [relative, readOnly] : cases)
+                if (DiskBrowser::readOnlyOnItsMount(t.path(relative)) != readOnly)
+                    return relative + " is judged otherwise";
+            if (DiskBrowser::readOnlyOnItsMount(t.path("home/none")))
+                return "a missing folder is judged";
+            return "";
+        }));
+}
+
 TEST(DiskBrowserSorted, KeysTiesAndUnmeasuredRows) {
     std::vector<DiskRow> rows = {
         row("c", 2, 100, 10.0004), row("pending", 4, std::nullopt, 5), row("a", 0, 0, 10.0001),

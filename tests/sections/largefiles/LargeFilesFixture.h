@@ -252,6 +252,10 @@ class LargeFilesFixture : public ShellFixture {
             trashAsked.push_back(folder);
             return withoutTrash.contains(folder);
         };
+        s.readOnly = [this](const std::string& folder) {
+            std::lock_guard guard(trashLock);
+            return readOnlyFolders.contains(folder);
+        };
         if (cleanScript)
             s.clean = [this](const engine::Cleaner& cleaner,
                              const std::vector<engine::CleanTarget>& targets) {
@@ -354,6 +358,8 @@ class LargeFilesFixture : public ShellFixture {
     std::set<std::string> withoutTrash;
     std::mutex trashLock;
     std::vector<std::string> trashAsked;
+    // Folders on a mount that is read-only, as its own flags say.
+    std::set<std::string> readOnlyFolders;
     // Stands in for the cleaner's run when set; the modes of the cleaners it was given.
     std::function<engine::CleanReport(const std::vector<engine::CleanTarget>&)> cleanScript;
     std::mutex cleanLock;

@@ -1,6 +1,7 @@
 // The places of a scan: mounted volumes, picked folders and the selection.
 #include "LargeFilesFixture.h"
 #include "app/sections/largefiles/LargeFilesScreen.h"
+#include "platform/PathRules.h"
 #include "support/ListedNames.h"
 
 namespace lumora::app::testing {
@@ -31,6 +32,22 @@ TEST_F(Places, FirstLoadOrdersTheVolumesAndSelectsTheStartupVolumeOnly) {
     large().loadVolumes();
     settleVolumes();
     EXPECT_EQ(large().selectedVolumes(), (std::set<std::string>{"/"}));
+}
+
+// A startup volume mounted read-only is no place to search: the disk holding the home is ticked
+// in its stead, so a scan can start at once; without such a disk, none is.
+TEST_F(Places, WithTheStartupVolumeReadOnlyTheHomesDiskIsTicked) {
+    const std::string homeDisk = platform::path::parent(mac.homeFolder());
+    engine::Volume root = volume("/", "/", true);
+    root.isReadOnly = true;
+    mounted = {root, volume("/media/usb", "USB", false), volume(homeDisk, "home", false)};
+    EXPECT_EQ(ids(large().volumes()), (std::vector<std::string>{homeDisk, "/media/usb"}));
+    EXPECT_EQ(large().selectedVolumes(), (std::set<std::string>{homeDisk}));
+    EXPECT_TRUE(cues().empty());
+
+    LargeFilesCase bare;
+    bare.mounted = {root, volume("/media/usb", "USB", false)};
+    EXPECT_TRUE(bare.large().selectedVolumes().empty());
 }
 
 // The places to search list the volumes in the interface language's order, the startup one first.

@@ -369,6 +369,112 @@ TEST_F(Removal, WhereNoTrashCanBeHadTheFirstPanelSaysSo) {
     }
 }
 
+// A file on a read-only mount in the home (listed or not, the user's rights deny it) is nobody's
+// to remove, root's neither: the panel names no administrator's route and warns of no missing
+// helper, but says the disk is read-only; the removal gives it to neither the cleaner nor the
+// helper, and its toast says why it stayed. So too without a panel, the run asking the mount.
+TEST_F(Removal, AFileOnAReadOnlyMountIsNeitherTheHelpersNorTheCleaners) {
+    struct Row {
+        std::string name;
+        FakeHelperService::State helper;
+        bool panel;
+    };
+    for (const Row& row :
+         std::vector<Row>{{"no helper", FakeHelperService::State::notRegistered, true},
+                          {"the helper", FakeHelperService::State::enabled, true},
+                          {"no panel", FakeHelperService::State::enabled, false}}) {
+        SCOPED_TRACE(row.name);
+        LargeFilesCase t;  // no test mode: the Trash is the setting's
+        t.helperService->setState(row.helper);
+        t.passes.quick = {t.file("TR/a.iso", 90'000'000), t.file("Movies/c.mov", 70'000'000)};
+        const std::string mount = t.mac.path(lumora::testing::MacTree::home, "TR");
+        const std::string locked = t.passes.quick[0].id();
+        t.notDeletable = {locked};
+        t.readOnlyFolders = {mount};
+        t.mountOf = [mount](const std::string& folder) {
+            return folder.starts_with(mount) ? mount : std::string("/");
+        };
+        std::vector<std::string> given;
+        t.cleanScript = [&given](const std::vector<engine::CleanTarget>& targets) {
+            engine::CleanReport report;
+            for (const engine::CleanTarget& target : targets) {
+                given.push_back(target.url);
+                report.removed.push_back(target.url);
+            }
+            report.removedCount = static_cast<int>(report.removed.size());
+            return report;
+        };
+        t.scanToResults();
+        t.finishWalk();
+        t.large().toggleAll();
+        t.model().setConfirmBeforeDelete(row.panel);
+        t.large().requestRemoval();
+        if (row.panel) {
+            ASSERT_TRUE(t.large().confirming());
+            t.settleHelperRead();
+            t.settleFolders();
+            t.settleFolders();
+            LargeFilesConfirmSheet sheet;
+            sheet.setModel(&t.large());
+            EXPECT_TRUE(t.large().pendingHelperPaths().empty());
+            EXPECT_TRUE(sheet.helperWarning().isEmpty()) << sheet.helperWarning().toStdString();
+            EXPECT_TRUE(sheet.adminPaths().isEmpty());
+            EXPECT_TRUE(sheet.body().endsWith("\nДиск только для чтения"))
+                << sheet.body().toStdString();
+            sheet.confirm();
+        }
+        t.runUntil([&t] { return !t.large().deleting(); });
+        {
+            std::lock_guard guard(t.cleanLock);
+            EXPECT_EQ(given, std::vector<std::string>{t.passes.quick[1].url});
+        }
+        ASSERT_TRUE(t.model().toast());
+        EXPECT_TRUE(QString::fromStdString(t.model().toast()->text)
+                        .contains("Не удалось удалить: 1 · Диск только для чтения"))
+            << t.model().toast()->text;
+        EXPECT_EQ(t.model().toast()->kind, ToastKind::failure);
+        // Nothing is offered for good: that would fail the same way.
+        EXPECT_FALSE(t.large().confirming());
+        EXPECT_EQ(t.large().checked(), (std::set<std::string>{locked}));
+    }
+}
+
+// A panel whose every file lies on a read-only mount closes once their mounts say so, promising
+// neither the Trash nor the administrator's route, and its toast says they stay; nothing runs.
+TEST_F(Removal, APanelOfReadOnlyFilesOnlyClosesSayingTheyStay) {
+    LargeFilesCase t;
+    t.passes.quick = {t.file("TR/a.iso", 90'000'000), t.file("Movies/c.mov", 70'000'000)};
+    const std::string mount = t.mac.path(lumora::testing::MacTree::home, "TR");
+    const std::string locked = t.passes.quick[0].id();
+    t.notDeletable = {locked};
+    t.readOnlyFolders = {mount};
+    t.mountOf = [mount](const std::string& folder) {
+        return folder.starts_with(mount) ? mount : std::string("/");
+    };
+    bool cleaned = false;
+    t.cleanScript = [&cleaned](const std::vector<engine::CleanTarget>&) {
+        cleaned = true;
+        return engine::CleanReport();
+    };
+    t.scanToResults();
+    t.finishWalk();
+    for (const engine::LargeFile& f : t.large().shown())
+        if (f.id() == locked) t.large().toggle(f);
+    t.large().requestRemoval();
+    ASSERT_TRUE(t.large().confirming());
+    t.settleHelperRead();
+    t.settleFolders();
+    t.settleFolders();
+    EXPECT_FALSE(t.large().confirming());
+    EXPECT_FALSE(t.large().deleting());
+    ASSERT_TRUE(t.model().toast());
+    EXPECT_EQ(t.model().toast()->text, "Не удалось удалить: 1 · Диск только для чтения");
+    EXPECT_EQ(t.model().toast()->kind, ToastKind::failure);
+    std::lock_guard guard(t.cleanLock);
+    EXPECT_FALSE(cleaned);
+    EXPECT_EQ(t.large().checked(), (std::set<std::string>{locked}));
+}
+
 // Moved to the Trash, one file goes, one the Trash cannot take (the helper's answer, or the
 // user's own move on a volume without a Trash for them) and one fails otherwise: the toast counts
 // each reason apart, both failed files stay ticked, and the one only a removal for good can take

@@ -218,6 +218,11 @@ class DiskFixture : public ShellFixture {
             return p;
         };
         s.isDirectory = [this](const std::string& p) { return directories.contains(p); };
+        s.readOnly = [this](const std::string& folder) -> std::optional<bool> {
+            auto found = readOnlyMounts.find(folder);
+            if (found == readOnlyMounts.end()) return std::nullopt;
+            return found->second;
+        };
         s.removals = [this](const std::vector<std::string>& paths, const std::string&,
                             const std::string&, const std::optional<std::string>&,
                             const std::vector<std::string>&) {
@@ -349,6 +354,9 @@ class DiskFixture : public ShellFixture {
                                         diskVolume("/media/usb", "USB")};
     std::map<std::string, std::string> links;
     std::set<std::string> directories;
+    // Whether the mount a folder leads to is read-only, as its own flags say; none told for the
+    // others.
+    std::map<std::string, bool> readOnlyMounts;
     std::set<std::string> notAnswering;  // paths whose disk does not answer
     std::map<std::string, std::optional<engine::DiskRemoval>> routes;
     // Counted by the policy's questions, which may run on two threads at once.

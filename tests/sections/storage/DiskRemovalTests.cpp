@@ -127,7 +127,9 @@ TEST_F(Removal, RoutesDecideWhatMayBeRemoved) {
 
 // A folder is on the disk it leads to: a home reached through a link into a writable /var
 // under a read-only root is the user's to clear, and a folder that leads into a read-only disk
-// is locked whatever its path names.
+// is locked whatever its path names. The mount that holds it says so itself, listed or not: a
+// read-only tmpfs in the home is locked in the disk's words, with no route asked, and a writable
+// one under a read-only root is the user's.
 TEST_F(Removal, AFoldersLockIsTheDiskItLeadsTo) {
     struct Row {
         std::string name;
@@ -135,6 +137,7 @@ TEST_F(Removal, AFoldersLockIsTheDiskItLeadsTo) {
         std::optional<std::string> leadsTo;
         bool canDelete;
         QString lock;
+        std::optional<bool> mountReadOnly = std::nullopt;  // as the folder's mount tells
     };
     const engine::Volume readOnlyRoot = diskVolume("/", "/", true, true);
     const std::vector<Row> rows{
@@ -153,15 +156,40 @@ TEST_F(Removal, AFoldersLockIsTheDiskItLeadsTo) {
          "/media/ro/w",
          false,
          "Диск только для чтения"},
+        {"a read-only mount no listed disk holds",
+         {diskVolume("/", "/", true)},
+         std::nullopt,
+         false,
+         "Диск только для чтения",
+         true},
+        {"a read-only mount reached through a link",
+         {diskVolume("/", "/", true)},
+         "/home/u/TR",
+         false,
+         "Диск только для чтения",
+         true},
+        {"a writable mount under a read-only root",
+         {readOnlyRoot},
+         std::nullopt,
+         true,
+         "Защищено от удаления",
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         RemovalCase t;
         t.mounted = row.mounted;
         if (row.leadsTo) t.links["/home/u/w"] = *row.leadsTo;
+        if (row.mountReadOnly)
+            t.readOnlyMounts[row.leadsTo.value_or("/home/u/w")] = *row.mountReadOnly;
         t.appearAt("/home/u/w");
         EXPECT_EQ(t.model().onReadOnlyDisk(), !row.canDelete);
         EXPECT_EQ(t.model().canDelete({"/home/u/w/f"}), row.canDelete);
+        // Root cannot write a read-only mount either: no route, so no helper.
+        EXPECT_FALSE(t.model().needsHelper({"/home/u/w/f"}));
+        if (!row.canDelete) {
+            EXPECT_EQ(t.routeQuestions, 0);
+        }
         DiskScreen screen;
         screen.setModel(&t.model());
         t.model().click("/home/u/w/f", DiskClick::plain);
