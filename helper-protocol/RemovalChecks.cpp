@@ -129,9 +129,11 @@ bool applicationsChildAllowed(const std::vector<std::string_view>& components) {
 bool userRemovalAllowed(std::string_view p, std::string_view home,
                         const platform::FileProbe& probe) {
     if (!isNormalized(p) || isTopLevelEntry(p)) return false;
-    if (isLinuxSystemFolder(p) || isInOtherUsersHome(p, home)) return false;
     std::string hN = text::nfc(withoutOneTrailingSlash(home));
     std::string pN = text::nfc(p);
+    // A home the system keeps under "/var" holds the account's items, not the system's.
+    if ((isLinuxSystemFolder(p) && !isInOwnHome(pN, hN)) || isInOtherUsersHome(p, home))
+        return false;
     std::string pF = folded(pN);
     if (startsWith(pF, "/volumes/")) return onOtherVolume(pN, probe);
     if (startsWith(pF, "/applications/")) {

@@ -3,10 +3,12 @@
 //
 // The helper's decision is an allow-list: it removes only below one of the allowed roots, never a
 // root itself and never in a forbidden area, and both the path and its resolved twin must pass.
-// The user's decision allows the home folder's contents (not its standard folders), application
-// bundles in "/Applications" and other volumes. Neither removes an entry directly under "/" or a
-// path holding a NUL. Both answer only yes or no; neither says why.
-// They read nothing but the volume entries in "/Volumes", through the given probe.
+// The user's decision allows the home folder's contents (not its standard folders) wherever the
+// home lies (in "/var/home" too, though no other path below "/var" is ever the user's), application
+// bundles in "/Applications" and other volumes; never another account's home
+// (`isInOtherUsersHome`). Neither removes an entry directly under "/" or a path holding a NUL. Both
+// answer only yes or no; neither says why. They read nothing but the volume entries in "/Volumes",
+// through the given probe.
 #pragma once
 
 #include <optional>

@@ -230,7 +230,9 @@ bool allowed(std::string_view p, std::string_view home,
         return false;
     if (forbidden(lp)) return false;
     // A stick under "/run/media" is the user's, not the system's "/run".
-    if ((SafetyPolicy::isLinuxSystemFolder(p) && !onVolume) ||
+    // A home the system keeps under "/var" holds the account's items, not the system's.
+    if ((SafetyPolicy::isLinuxSystemFolder(p) && !onVolume &&
+         !SafetyPolicy::isInOwnHome(p, home)) ||
         SafetyPolicy::isInOtherUsersHome(p, home))
         return false;
     for (const std::string& q : protectedPaths) {
@@ -246,7 +248,8 @@ bool allowed(std::string_view p, std::string_view home,
         if (lp == r || path::isInside(r, lp)) return false;
     if (onVolume) return !isVolumeTrashFolder(volume);
     std::string lh = lc(home);
-    if (lp == lh) return false;
+    // Neither the home nor a folder holding it.
+    if (lp == lh || within(lh, lp)) return false;
     if (within(lp, lh)) {
         std::size_t depth = path::components(lh).size();
         return insideHomeAllowed(std::vector<std::string>(comps.begin() + depth, comps.end()));
@@ -269,12 +272,49 @@ Route routeOf(std::string_view p, std::string_view home, const Mounts& mounts,
     return own;
 }
 
+// The account's home a path is judged by: as written, or, for a path that lies in its resolved
+// twin, that twin. The twin is the written home with its links resolved, when it keeps its name
+// in another folder the system keeps homes in ("/home" a link to "var/home"); it is asked of the
+// file system only for a path the written home alone would refuse as the system's or another
+// account's, and once.
+class Homes {
+  public:
+    Homes(std::string written, const platform::FileProbe& probe)
+        : written_(std::move(written)), probe_(probe) {}
+
+    const std::string& of(const std::string& p) {
+        if (path::isAtOrInside(p, written_) || (!SafetyPolicy::isLinuxSystemFolder(p) &&
+                                                !SafetyPolicy::isInOtherUsersHome(p, written_)))
+            return written_;
+        if (!twin_) twin_ = twin();
+        return *twin_ && path::isAtOrInside(p, **twin_) ? **twin_ : written_;
+    }
+
+  private:
+    std::optional<std::string> twin() const {
+        if (path::components(written_).size() < 2) return std::nullopt;
+        std::optional<std::string> real = probe_.realPath(written_);
+        if (!real || *real == written_ ||
+            path::lastComponent(*real) != path::lastComponent(written_) ||
+            std::find(SafetyPolicy::homesFolders.begin(), SafetyPolicy::homesFolders.end(),
+                      path::parent(*real)) == SafetyPolicy::homesFolders.end())
+            return std::nullopt;
+        return real;
+    }
+
+    std::string written_;
+    const platform::FileProbe& probe_;
+    std::optional<std::optional<std::string>> twin_;
+};
+
 }  // namespace
 
 bool targetAllowed(std::string_view p, std::string_view home,
                    const std::vector<std::string>& protectedPaths,
                    const platform::FileProbe& probe) {
-    return allowed(p, home, protectedPaths, Mounts(probe.mounts()), probe, followLimit);
+    std::string np(p);
+    return allowed(p, Homes(std::string(home), probe).of(np), protectedPaths,
+                   Mounts(probe.mounts()), probe, followLimit);
 }
 
 std::optional<Route> route(std::string_view p, std::string_view resolvedParent,
@@ -296,10 +336,12 @@ std::optional<Route> route(std::string_view p, std::string_view resolvedParent,
     std::vector<std::string> guarded;
     for (const std::string& q : protectedPaths)
         if (auto nq = normalized(q)) guarded.push_back(*nq);
-    if (!allowed(*np, h, guarded, mounts, probe, followLimit) ||
-        !allowed(twin, h, guarded, mounts, probe, followLimit))
+    Homes homes(h, probe);
+    const std::string pathsHome = homes.of(*np);
+    if (!allowed(*np, pathsHome, guarded, mounts, probe, followLimit) ||
+        !allowed(twin, homes.of(twin), guarded, mounts, probe, followLimit))
         return std::nullopt;
-    return routeOf(*np, h, mounts, probe, followLimit);
+    return routeOf(*np, pathsHome, mounts, probe, followLimit);
 }
 
 }  // namespace lumora::helper_protocol::StorageRemovalPolicy

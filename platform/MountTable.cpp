@@ -165,4 +165,26 @@ std::vector<MountRecord> userVisible(const std::vector<MountRecord>& records,
     return out;
 }
 
+std::vector<MountRecord> disks(const std::vector<MountRecord>& records, std::string_view home) {
+    const std::vector<MountRecord> visible = userVisible(records, home);
+    auto rank = [home](const MountRecord& r) {
+        return r.mountPoint == "/" ? 0 : holdsHome(r, home) ? 1 : 2;
+    };
+    // A record without device numbers was made up, and is no other record's disk.
+    auto oneDisk = [](const MountRecord& a, const MountRecord& b) {
+        return (a.major != 0 || a.minor != 0) && a.major == b.major && a.minor == b.minor &&
+               a.readOnly == b.readOnly;
+    };
+    std::vector<MountRecord> out;
+    for (std::size_t i = 0; i < visible.size(); ++i) {
+        const MountRecord& r = visible[i];
+        bool shownElsewhere = false;
+        for (std::size_t j = 0; j < visible.size() && !shownElsewhere; ++j)
+            shownElsewhere = j != i && oneDisk(r, visible[j]) &&
+                             (rank(visible[j]) < rank(r) || (rank(visible[j]) == rank(r) && j < i));
+        if (!shownElsewhere) out.push_back(r);
+    }
+    return out;
+}
+
 }  // namespace lumora::platform::MountTable

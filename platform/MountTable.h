@@ -67,6 +67,15 @@ bool holdsHome(const MountRecord& record, std::string_view home);
 std::vector<MountRecord> userVisible(const std::vector<MountRecord>& records,
                                      std::string_view home = {});
 
+// The records a user would call disks, in table order: those `userVisible` keeps, each disk once.
+// The mounts of one file system (one device as the table gives it: a folder of it bound again,
+// every btrfs subvolume of one pool, which the table gives the pool's device) are one disk, shown
+// by its mount at "/", else by the one holding the home `home`, else by the first. A mount of it
+// that is writable where the one shown is read-only (or the other way) stays a disk of its own,
+// for what can be done there differs; a folder is judged read-only by the mount that holds it,
+// listed or not.
+std::vector<MountRecord> disks(const std::vector<MountRecord>& records, std::string_view home = {});
+
 }  // namespace MountTable
 
 }  // namespace lumora::platform

@@ -1,7 +1,6 @@
 #include "platform/VolumeCatalog.h"
 
 #include <dirent.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
@@ -13,6 +12,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <unordered_set>
+
+#include "platform/AccountHome.h"
 
 namespace lumora::platform {
 namespace {
@@ -67,24 +68,11 @@ std::optional<std::string> label(const MountRecord& record, const std::string& d
     return found;
 }
 
-// The account's home as its own programs know it; asked at every listing, so that it follows
-// the environment.
-std::string accountHome() {
-    if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
-    struct passwd entry;
-    struct passwd* found = nullptr;
-    char buffer[4096];
-    if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found &&
-        found->pw_dir)
-        return found->pw_dir;
-    return {};
-}
-
 class SystemCatalog final : public VolumeCatalog {
   public:
     std::vector<ListedMount> mounts() const override {
         std::vector<ListedMount> out;
-        for (MountRecord& record : MountTable::userVisible(MountTable::read(), accountHome())) {
+        for (MountRecord& record : MountTable::disks(MountTable::read(), accountHome())) {
             std::string url = record.mountPoint == "/" ? "/" : record.mountPoint + "/";
             out.push_back(ListedMount{std::move(url), std::move(record)});
         }

@@ -2,8 +2,10 @@
 // counterpart of asking a file manager for its mounted volume URLs with their resource values.
 //
 // The system catalog lists the user-visible mounts of /proc/self/mountinfo in table order, the
-// disk that holds the account's home ($HOME, else the account's entry) among them, each URL its
-// mount point with a trailing "/" ("/" stays "/"). A fact the system does not give is
+// disk that holds the account's home (`accountHome`) among them, each disk once
+// (`MountTable::disks`: btrfs subvolumes of one pool at "/" and "/home", or a home bound from a
+// folder of the root's disk, are the one disk at "/"), each URL its mount point with a trailing
+// "/" ("/" stays "/"). A fact the system does not give is
 // missing rather than guessed: the name is the file system's label, capacities come from
 // statvfs, the internal, removable and ejectable facts from the block device in sysfs (a loop
 // device, a mounted image, is ejectable), and network file systems are not local. Resources

@@ -1,5 +1,6 @@
-// A file probe that knows only the "/Volumes" entries and the mounts a test names: each entry
-// resolves to the path given, or fails to resolve; every other path resolves to nothing.
+// A file probe that knows only the "/Volumes" entries, the other paths and the mounts a test
+// names: each resolves to the path given, or fails to resolve; every other path resolves to
+// nothing.
 #pragma once
 
 #include <map>
@@ -16,6 +17,11 @@ class FakeVolumes final : public platform::FileProbe {
     // The entry "/Volumes/<name>" resolves to `target` (none: resolution fails).
     FakeVolumes& entry(const std::string& name, std::optional<std::string> target) {
         entries_["/Volumes/" + name] = std::move(target);
+        return *this;
+    }
+    // Any other path resolves to `target` (none: resolution fails), as a link on its way would.
+    FakeVolumes& resolves(const std::string& path, std::optional<std::string> target) {
+        entries_[path] = std::move(target);
         return *this;
     }
     // A mount, on top of those named before.

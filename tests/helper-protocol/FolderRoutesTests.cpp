@@ -139,8 +139,11 @@ TEST(FolderRoutes, ItemsJudgedAsOneTakeTheRoutesEachTakesAloneOnRealMounts) {
                         : failed("no overlay");
          },
          "/media/Over"},
-        {"a home below the folder", [] { return std::string(); }, "/opt/homes", "/opt/homes",
-         "/opt/homes/me"},
+        {"a home below the folder", [] { return std::string(); }, "/opt/x", "/opt/x",
+         "/opt/x/me/home"},
+        // Beside the account's home lie other accounts' homes only.
+        {"the folder holding the home", [] { return std::string(); }, "/opt/homes", "/opt/homes",
+         "/opt/homes/me", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

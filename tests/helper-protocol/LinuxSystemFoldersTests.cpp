@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "helper-protocol/FakeVolumes.h"
@@ -169,6 +170,135 @@ TEST(LinuxSystemFolders, OtherHomesEvenWhereTheHomeWouldHoldThem) {
     EXPECT_EQ(Storage::route("/home/Bob/x", "/home/Bob", "/home/bob", {}, volumes), std::nullopt);
     // Through a symbolic link into another home.
     EXPECT_EQ(Storage::route("/home/bob/link/x", "/home/other", "/home/bob", {}, volumes),
+              std::nullopt);
+}
+
+// A home the system keeps in "/var/home" is a home: its items are the account's on the user's
+// and the storage route, as under "/home"; "/var", "/var/home", the home itself, its standard
+// folders and trash, and other accounts' homes there stay refused. The helper acts in a home only
+// under "/Users", here as under "/home".
+TEST(LinuxSystemFolders, AHomeInVarHomeIsAHome) {
+    struct Case {
+        const char* path;
+        bool allowed;
+    } cases[] = {
+        {"/var/home/bob/.cache/thumbnails/x.png", true},
+        {"/var/home/bob/notes.txt", true},
+        {"/var/home/bob/Downloads/film.mkv", true},
+        {"/var/home/bob/.local/share/Trash/files/old.txt", true},
+        {"/var/home/bob", false},
+        {"/var/home/bob/", false},
+        {"/var/home", false},
+        {"/var", false},
+        {"/var/home/bob/Documents", false},
+        {"/var/home/bob/.local/share/Trash/files", false},
+        {"/var/home/alice/notes.txt", false},
+        {"/var/home/alice", false},
+        {"/var/home/bobby/x.txt", false},
+        {"/var/home/Bob/x.txt", false},
+        {"/VAR/home/bob/x.txt", false},
+        {"/var/lib/bob/x.txt", false},
+        {"/var/tmp/x.txt", false},
+        {"/home/alice/x.txt", false},
+    };
+    for (const char* home : {"/var/home/bob", "/var/home/bob/"})
+        for (const auto& c : cases) {
+            Routes r = routesFor(c.path, home);
+            EXPECT_EQ(r.user, c.allowed) << c.path << " home " << home;
+            EXPECT_EQ(r.storage, c.allowed) << c.path << " home " << home;
+            EXPECT_FALSE(r.privileged) << c.path << " home " << home;
+        }
+    FakeVolumes volumes;
+    EXPECT_EQ(Storage::route("/var/home/bob/Downloads/film.mkv", "/var/home/bob/Downloads",
+                             "/var/home/bob", {}, volumes),
+              Storage::Route::user);
+    // Nor through a link of the home's that leads into another home, or out of it into "/var".
+    for (const char* parent : {"/var/home/alice", "/var/lib", "/var/home"})
+        EXPECT_EQ(Storage::route("/var/home/bob/link/x", parent, "/var/home/bob", {}, volumes),
+                  std::nullopt)
+            << parent;
+    // A home directly under "/" or "/" itself makes no system folder a home's.
+    for (const char* home : {"/var", "/root", "/"}) {
+        EXPECT_FALSE(SafetyPolicy::userRemovalAllowed("/var/lib/x.txt", home, volumes)) << home;
+        EXPECT_FALSE(SafetyPolicy::userRemovalAllowed("/root/.cache/x.txt", home, volumes)) << home;
+        EXPECT_EQ(Storage::route("/var/lib/x.txt", "/var/lib", home, {}, volumes), std::nullopt)
+            << home;
+    }
+    // Another account's home under "/var/home" is as protected as one under "/home", whatever
+    // the account's own home.
+    for (const char* home : {"/home/bob", "/Users/bob", "/srv/homes/bob"}) {
+        EXPECT_TRUE(SafetyPolicy::isInOtherUsersHome("/var/home/alice/x", home)) << home;
+        EXPECT_TRUE(SafetyPolicy::isInOtherUsersHome("/home/alice/x", home)) << home;
+    }
+    // Where the account's home lies elsewhere, the homes beside it are other accounts'.
+    EXPECT_TRUE(SafetyPolicy::isInOtherUsersHome("/data/homes/alice/x", "/data/homes/bob"));
+    EXPECT_FALSE(SafetyPolicy::isInOtherUsersHome("/data/homes/bob/x", "/data/homes/bob"));
+    EXPECT_FALSE(SafetyPolicy::userRemovalAllowed("/data/homes/alice/x.txt", "/data/homes/bob"));
+    EXPECT_EQ(
+        Storage::route("/data/homes/alice/x", "/data/homes/alice", "/data/homes/bob", {}, volumes),
+        std::nullopt);
+    // Nor the folder holding them, the account's own home among them.
+    EXPECT_EQ(Storage::route("/data/homes", "/data", "/data/homes/bob", {}, volumes), std::nullopt);
+    EXPECT_EQ(Storage::route("/data/x", "/data", "/data/homes/bob", {}, volumes),
+              Storage::Route::privileged);
+    // The Mac's "/Users" keeps its own table: its shared folder stays removable.
+    EXPECT_FALSE(SafetyPolicy::isInOtherUsersHome("/Users/Shared/x", "/Users/bob"));
+}
+
+// "/home" a link to "var/home": the account's home written under "/home" and its items resolved
+// under "/var/home" are one home, whichever way a path is written; another account's stays
+// refused, and so does a twin the link would put anywhere else.
+TEST(LinuxSystemFolders, AHomeReachedThroughALinkToVarHome) {
+    FakeVolumes linked;
+    linked.resolves("/home/bob", "/var/home/bob");
+    struct Case {
+        const char* path;
+        const char* resolvedParent;
+        std::optional<Storage::Route> route;
+    } cases[] = {
+        {"/home/bob/.cache/thumbnails/x.png", "/var/home/bob/.cache/thumbnails",
+         Storage::Route::user},
+        {"/home/bob/notes.txt", "/var/home/bob", Storage::Route::user},
+        {"/var/home/bob/notes.txt", "/var/home/bob", Storage::Route::user},
+        {"/var/home/bob/.cache/x.png", "/var/home/bob/.cache", Storage::Route::user},
+        {"/home/bob/Documents", "/var/home/bob", std::nullopt},
+        {"/var/home/bob/Documents", "/var/home/bob", std::nullopt},
+        {"/var/home/bob/.local/share/Trash", "/var/home/bob/.local/share", std::nullopt},
+        {"/home/bob", "/var/home", std::nullopt},
+        {"/var/home/bob", "/var/home", std::nullopt},
+        {"/var/home", "/var", std::nullopt},
+        {"/home/alice/x", "/var/home/alice", std::nullopt},
+        {"/var/home/alice/x", "/var/home/alice", std::nullopt},
+        {"/home/bob/link/x", "/var/home/alice", std::nullopt},
+        {"/home/bob/link/x", "/var/lib", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Storage::route(c.path, c.resolvedParent, "/home/bob", {}, linked), c.route)
+            << c.path << " in " << c.resolvedParent;
+    // The cleaner judges the twin by the home resolved as its folders are.
+    EXPECT_TRUE(SafetyPolicy::userRemovalAllowed("/var/home/bob/.cache/thumbnails/x.png",
+                                                 "/var/home/bob", linked));
+    EXPECT_TRUE(
+        SafetyPolicy::userRemovalAllowed("/home/bob/.cache/thumbnails/x.png", "/home/bob", linked));
+    // Without the link "/var/home/bob" is another folder than the home.
+    FakeVolumes plain;
+    EXPECT_EQ(Storage::route("/home/bob/notes.txt", "/var/home/bob", "/home/bob", {}, plain),
+              std::nullopt);
+    EXPECT_EQ(Storage::route("/var/home/bob/notes.txt", "/var/home/bob", "/home/bob", {}, plain),
+              std::nullopt);
+    // A link that puts the home anywhere but where homes are kept, or under another name, makes
+    // no twin.
+    for (const char* elsewhere : {"/var/lib", "/etc", "/var"}) {
+        FakeVolumes odd;
+        odd.resolves("/home/bob", std::string(elsewhere) + "/bob");
+        std::string twinFolder = std::string(elsewhere) + "/bob";
+        EXPECT_EQ(Storage::route("/home/bob/notes.txt", twinFolder, "/home/bob", {}, odd),
+                  std::nullopt)
+            << elsewhere;
+    }
+    FakeVolumes renamed;
+    renamed.resolves("/home/bob", "/var/home/alice");
+    EXPECT_EQ(Storage::route("/home/bob/notes.txt", "/var/home/alice", "/home/bob", {}, renamed),
               std::nullopt);
 }
 

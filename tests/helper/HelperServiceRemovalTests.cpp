@@ -58,6 +58,8 @@ constexpr uid_t stranger = 777;  // no passwd entry
 constexpr uid_t bob = 2345;      // a Linux home
 constexpr gid_t bobGroup = 2346;
 constexpr uid_t homeless = 3456;  // an entry without a home folder
+constexpr uid_t carol = 2456;     // a home the system keeps in /var/home
+constexpr gid_t carolGroup = 2457;
 
 std::shared_ptr<HelperEnvironment> environment() {
     auto e = std::make_shared<HelperEnvironment>();
@@ -67,6 +69,7 @@ std::shared_ptr<HelperEnvironment> environment() {
         if (uid == 0) return UserEntry{"/var/root", 0};
         if (uid == bob) return UserEntry{"/home/bob", bobGroup};
         if (uid == homeless) return UserEntry{"", 20};
+        if (uid == carol) return UserEntry{"/var/home/carol", carolGroup};
         return std::nullopt;
     };
     e->ownApplicationBundlePath = "/Applications/Lumora.app";
@@ -316,6 +319,32 @@ TEST_F(HelperRemovalTest, TheHomeIsTheOneOfTheCallersPasswdEntryWhereverItIs) {
         return;
     EXPECT_FALSE(tree.exists("home/bob/Downloads/big.iso"));
     EXPECT_TRUE(tree.exists("Users/alice/Documents/report.pdf"));
+}
+
+// A home the system keeps in /var/home is the caller's there as under /home: a chosen item of it
+// goes; /var elsewhere, the home's standard folders and another account's home there do not.
+TEST_F(HelperRemovalTest, AHomeInVarHomeIsTheCallersOwn) {
+    const std::string thumbnail = "/var/home/carol/.cache/thumbnails/x.png";
+    for (const char* mine : {"var/home/carol", "var/home/carol/.cache",
+                             "var/home/carol/.cache/thumbnails", "var/home/carol/Documents"})
+        ::chown(tree.folder(mine).c_str(), carol, carolGroup);
+    ::chown(tree.file(thumbnail.substr(1)).c_str(), carol, carolGroup);
+    tree.file("var/home/dave/notes.txt");
+    tree.file("var/lib/other/x");
+    const RemovalFailure notAllowed = refusedByPolicy;
+    if (!lumora::testing::expectChildAnswer(
+            removal(carol,
+                    {thumbnail, "/var/home/dave/notes.txt", "/var/lib/other/x",
+                     "/var/home/carol/Documents", "/var/home/carol"},
+                    false, true,
+                    {{"/var/home/dave/notes.txt", notAllowed},
+                     {"/var/lib/other/x", notAllowed},
+                     {"/var/home/carol/Documents", notAllowed},
+                     {"/var/home/carol", notAllowed}})))
+        return;
+    EXPECT_FALSE(tree.exists(thumbnail.substr(1)));
+    EXPECT_TRUE(tree.exists("var/home/dave/notes.txt"));
+    EXPECT_TRUE(tree.exists("var/lib/other/x"));
 }
 
 TEST_F(HelperRemovalTest, CallersWithoutAHomeHaveNoTrashAndNoChosenRemovals) {

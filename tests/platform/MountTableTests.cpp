@@ -204,6 +204,74 @@ TEST(MountTable, TheMountsHoldingTheHomeAreVolumes) {
     }
 }
 
+// One disk is listed once, however many places show it: btrfs subvolumes of one pool at "/" and
+// "/home" (the table gives both the pool's device), a home bound from a folder of the root's
+// disk, a stick's folder bound again; shown by "/", else by the mount holding the home. A mount
+// that can be written where the one shown cannot stays listed; other disks stay.
+TEST(MountTable, EachDiskIsListedOnce) {
+    auto at = [](const char* point, const char* type, unsigned major, unsigned minor,
+                 bool readOnly = false, const char* root = "/") {
+        MountRecord r{point, type, "/dev/x", major, minor, readOnly};
+        r.root = root;
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::vector<MountRecord> records;
+        std::string home;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {"btrfs @ and @home",
+         {at("/", "btrfs", 0, 40, false, "/@"), at("/proc", "proc", 0, 5),
+          at("/home", "btrfs", 0, 40, false, "/@home")},
+         "/home/u",
+         {"/"}},
+        {"btrfs @home first in the table",
+         {at("/home", "btrfs", 0, 40, false, "/@home"), at("/", "btrfs", 0, 40, false, "/@")},
+         "/home/u",
+         {"/"}},
+        {"a home bound from a folder of the root's disk",
+         {at("/", "ext4", 8, 1), at("/home/u", "ext4", 8, 1, false, "/srv/homes/u")},
+         "/home/u",
+         {"/"}},
+        {"/var holding /var/home on the root's disk",
+         {at("/", "xfs", 8, 3, false, "/ostree/deploy/os/deploy/a.0"),
+          at("/var", "xfs", 8, 3, false, "/ostree/deploy/os/var")},
+         "/var/home/u",
+         {"/"}},
+        {"a home bound from a disk under /mnt",
+         {at("/", "ext4", 8, 1), at("/mnt/data", "ext4", 8, 17),
+          at("/home/u", "ext4", 8, 17, false, "/u")},
+         "/home/u",
+         {"/", "/home/u"}},
+        {"a stick's folder bound again",
+         {at("/", "ext4", 8, 1), at("/media/u/USB", "vfat", 8, 33),
+          at("/mnt/photos", "vfat", 8, 33, false, "/DCIM")},
+         "/home/u",
+         {"/", "/media/u/USB"}},
+        {"a writable home beside a read-only root of one disk",
+         {at("/", "xfs", 8, 3, true, "/ostree/deploy/os/deploy/a.0"),
+          at("/var", "xfs", 8, 3, false, "/ostree/deploy/os/var")},
+         "/var/home/u",
+         {"/", "/var"}},
+        {"a separate /home",
+         {at("/", "ext4", 8, 1), at("/home", "ext4", 8, 2)},
+         "/home/u",
+         {"/", "/home"}},
+        {"btrfs pools of two devices",
+         {at("/", "btrfs", 0, 40, false, "/@"), at("/home", "btrfs", 0, 41, false, "/@home")},
+         "/home/u",
+         {"/", "/home"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> listed;
+        for (const MountRecord& r : MountTable::disks(c.records, c.home))
+            listed.push_back(r.mountPoint);
+        EXPECT_EQ(listed, c.listed);
+    }
+}
+
 TEST(VolumeFacts, LabelsAndNetworkTypes) {
     EXPECT_EQ(platform::VolumeFacts::decodedLabel("My\\x20Disk\\x2fA"), "My Disk/A");
     EXPECT_EQ(platform::VolumeFacts::decodedLabel("Plain\\x2"), "Plain\\x2");

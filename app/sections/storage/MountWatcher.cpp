@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/shell/runtime/Dispatcher.h"
+#include "platform/AccountHome.h"
 
 namespace lumora::app {
 
@@ -47,7 +48,8 @@ class Watch {
                     if (fds[1].revents) return;
                     if (!(fds[0].revents & (POLLPRI | POLLERR))) continue;
                     std::string now = readAll(table_);
-                    for (VolumeEvent& event : volumeEvents(last, now))
+                    // The home as the volume list takes it, asked at every reading as it is.
+                    for (VolumeEvent& event : volumeEvents(last, now, platform::accountHome()))
                         dispatcher.main([changed, alive, event = std::move(event)] {
                             if (*alive) changed(event);
                         });
@@ -76,9 +78,10 @@ class Watch {
 }  // namespace
 
 std::vector<VolumeEvent> volumeEvents(const std::vector<platform::MountRecord>& before,
-                                      const std::vector<platform::MountRecord>& after) {
-    auto visibleBefore = platform::MountTable::userVisible(before);
-    auto visibleAfter = platform::MountTable::userVisible(after);
+                                      const std::vector<platform::MountRecord>& after,
+                                      std::string_view home) {
+    auto visibleBefore = platform::MountTable::userVisible(before, home);
+    auto visibleAfter = platform::MountTable::userVisible(after, home);
     auto points = [](const std::vector<platform::MountRecord>& records) {
         std::set<std::string> out;
         for (const auto& r : records) out.insert(r.mountPoint);
@@ -110,8 +113,10 @@ std::vector<VolumeEvent> volumeEvents(const std::vector<platform::MountRecord>& 
     return renames;
 }
 
-std::vector<VolumeEvent> volumeEvents(std::string_view before, std::string_view after) {
-    return volumeEvents(platform::MountTable::parse(before), platform::MountTable::parse(after));
+std::vector<VolumeEvent> volumeEvents(std::string_view before, std::string_view after,
+                                      std::string_view home) {
+    return volumeEvents(platform::MountTable::parse(before), platform::MountTable::parse(after),
+                        home);
 }
 
 MountWatcher::MountWatcher(Dispatcher& dispatcher, std::string table)

@@ -569,6 +569,63 @@ TEST(Cleaner, TheUsersDataFolderHoldsTheHomeTrash) {
         ::unsetenv("XDG_DATA_HOME");
 }
 
+// A home the system keeps in "/var/home" (a tmpfs over "/var" here, in the child's own mount
+// namespace), whether the account's home is written there or reached through a link under
+// "/home": the cleaner and the storage browser's removal move a cache file of that home into its
+// Trash with its record, and still refuse the home's standard folders and what lies elsewhere
+// under "/var".
+TEST(Cleaner, AHomeInVarHomeTrashesItsOwnFiles) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting over /var needs root";
+    const std::string real = "/var/home/lumora-u";
+    expectChildAnswer(lumora::testing::withPrivateMounts(
+        []() -> std::string {
+            if (::mount("tmpfs", "/var", "tmpfs", 0, "size=4m") != 0)
+                return std::string("no tmpfs over /var: ") + strerror(errno);
+            if (::mount("tmpfs", "/home", "tmpfs", 0, "size=1m") != 0)
+                return std::string("no tmpfs over /home: ") + strerror(errno);
+            return "";
+        },
+        "/var",
+        [&]() -> std::string {
+            std::filesystem::create_directories(real + "/.cache/thumbnails");
+            std::filesystem::create_directories(real + "/Documents");
+            std::filesystem::create_directories("/var/lib/other");
+            if (::symlink(real.c_str(), "/home/lumora-u") != 0) return "no link to the home";
+            std::string out;
+            for (const std::string& home : {real, std::string("/home/lumora-u")})
+                for (RemovalScope scope : {RemovalScope::cleaning, RemovalScope::storage}) {
+                    const std::string item = home + "/.cache/thumbnails/x.png";
+                    std::ofstream(item) << "png";
+                    engine::CleanerSystem system;
+                    system.trashHome = home;
+                    system.dataHome.clear();
+                    Cleaner cleaner(RemovalMode::trash, false, home, nullptr, scope, {}, nullptr,
+                                    system);
+                    CleanReport report = cleaner.clean(
+                        {user(item), user(home + "/Documents"), user("/var/lib/other")},
+                        [](double) {}, {});
+                    const std::string where =
+                        "\n" + home + (scope == RemovalScope::cleaning ? " cleaning" : " storage");
+                    if (report.removed != std::vector<std::string>{item})
+                        out += where + ": removed " + std::to_string(report.removed.size());
+                    for (const CleanReport::Failure& f : report.failures)
+                        if (f.path == item || f.kind != FailureKind::protectedPath)
+                            out += where + ": " + f.path + ": " + f.reason;
+                    if (report.failures.size() != 2) out += where + ": not both refused";
+                    std::ifstream trashed(real + "/.local/share/Trash/files/x.png");
+                    std::ifstream record(real + "/.local/share/Trash/info/x.png.trashinfo");
+                    std::string text((std::istreambuf_iterator<char>(record)), {});
+                    // The record names where the file lay, past the link.
+                    const std::string lay = real + "/.cache/thumbnails/x.png";
+                    if (!trashed || text.find("Path=" + lay + "\n") == std::string::npos)
+                        out += where + ": not in the Trash with its record: " + text;
+                    std::filesystem::remove_all(real + "/.local/share/Trash");
+                }
+            ::umount2("/home", MNT_DETACH);
+            return out;
+        }));
+}
+
 TEST(Cleaner, AnOrdinaryUserTrashesIntoTheirOwnTrash) {
     if (!runningAsRoot()) GTEST_SKIP() << "a home of the user nobody needs root";
     Scene s;

@@ -282,5 +282,30 @@ TEST(MountTableChanges, MountsUnmountsAndRenames) {
     }
 }
 
+// A disk holding the account's home comes and goes as the volume list has it: a separate /home,
+// a /var holding /var/home; one holding no home of the account's stays out.
+TEST(MountTableChanges, TheDiskHoldingTheHomeMountsAndUnmounts) {
+    const std::string base = mountLine(1, "8:1", "/", "ext4", "/dev/sda1");
+    using K = VolumeEvent::Kind;
+    struct Row {
+        std::string point, home;
+        bool events;
+    } rows[] = {
+        {"/home", "/home/u", true}, {"/var", "/var/home/u", true}, {"/home/u", "/home/u", true},
+        {"/var", "/home/u", false}, {"/home", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.point + " " + row.home);
+        const std::string disk = base + mountLine(20, "8:2", row.point, "ext4", "/dev/sdb1");
+        std::vector<VolumeEvent> mounted, unmounted;
+        if (row.events) {
+            mounted = {{K::mounted, row.point, {}}};
+            unmounted = {{K::unmounted, row.point, {}}};
+        }
+        EXPECT_EQ(volumeEvents(base, disk, row.home), mounted);
+        EXPECT_EQ(volumeEvents(disk, base, row.home), unmounted);
+    }
+}
+
 }  // namespace
 }  // namespace lumora::app::testing
