@@ -80,22 +80,27 @@ int activeCores() {
     return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
-// Made on first use and never released: a worker may still be running when the process exits.
+// The three lanes, made together on first use and never released: a worker may still be running
+// when the process exits. A thread takes the niceness of the thread that makes it, and one raised
+// cannot be lowered again without privilege: a lane first used from the browse lane's work and
+// made then would yield as that lane does.
+struct Lanes {
+    LanePool walk{Lane::walk, width()};
+    LanePool measure{Lane::measure, width()};
+    LanePool browse{Lane::browse, width()};
+};
+
 LanePool& pool(Lane lane) {
+    static Lanes* lanes = new Lanes;
     switch (lane) {
-        case Lane::walk: {
-            static LanePool* walk = new LanePool(Lane::walk, width());
-            return *walk;
-        }
-        case Lane::measure: {
-            static LanePool* measure = new LanePool(Lane::measure, width());
-            return *measure;
-        }
+        case Lane::walk:
+            return lanes->walk;
+        case Lane::measure:
+            return lanes->measure;
         case Lane::browse:
             break;
     }
-    static LanePool* browse = new LanePool(Lane::browse, width());
-    return *browse;
+    return lanes->browse;
 }
 
 // What the waiting caller and the lane's threads share for one runEach call.

@@ -4,9 +4,10 @@
 // blocks on the disk goes to a lane: `run` hands the closure to the lane, waits until it has
 // returned and answers its result. Stopping the token only sets the closure's CancellationFlag
 // (also when the stop came before the work was queued); the closure polls it and returns early,
-// and `run` still waits for it. Each lane runs at most `width()` closures at once; the lanes are
-// made on first use and live for the rest of the process. Work that waits on a lane must not
-// itself run on that lane.
+// and `run` still waits for it. Each lane runs at most `width()` closures at once; the three lanes
+// are made together on first use of any, by the thread that uses it, and live for the rest of the
+// process. The browse lane's threads run at niceness 5, the others at their maker's. Work that
+// waits on a lane must not itself run on that lane.
 #pragma once
 
 #include <cstddef>

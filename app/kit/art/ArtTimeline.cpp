@@ -4,8 +4,6 @@
 
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <cmath>
 
 namespace lumora::app {
@@ -52,24 +50,13 @@ void ArtTimeline::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
 QImage ArtTimeline::render(double ratio) {
     QImage image = clearImage(size(), ratio);
     if (image.isNull()) return image;
-    const auto paint = [this, &image] {
-        QPainter painter(&image);
-        paintPicture(painter);
-    };
-    // Off the global pool, Qt's raster engine hands every large fill to that pool's threads and
-    // waits for them: a picture costs dozens of thread wake-ups, more than its painting. On one of
-    // the pool's threads it paints every fill itself, for one hand-off. The GUI thread waits, so
-    // the picture's caches are never touched by two threads at once; with no thread free it
-    // paints here.
-    QSemaphore painted;
-    if (QThreadPool::globalInstance()->tryStart([&paint, &painted] {
-            paint();
-            painted.release();
-        })) {
-        painted.acquire();
-    } else {
-        paint();
-    }
+    // Here, on the thread that draws the window: handed to another thread and waited for, the
+    // picture would wait for the scheduler to run that thread, which under load takes long. Qt's
+    // raster engine still shares a large fill out to its pool's threads and waits for them, as it
+    // does for every frame the window draws.
+    QPainter painter(&image);
+    paintPicture(painter);
+    painter.end();
     return image;
 }
 

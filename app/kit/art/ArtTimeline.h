@@ -3,9 +3,10 @@
 // (made visible in a window), then entries at most once per minimum interval while neither reduce
 // motion is on nor animations are paused; a paused item keeps showing its last entry. Subclasses
 // say the interval and paint from the entry's date. The time source can be replaced for tests.
-// Each entry paints the picture ahead into an image and asks the window for a frame only when a
-// pixel differs from the picture shown: a frame costs a pass over the whole scene, whatever the
-// size of the item, so a picture that stands still (or moves less than shows) costs no frames.
+// Each entry paints the picture ahead into an image, on the thread that draws the window and
+// never handed to another, and asks the window for a frame only when a pixel differs from the
+// picture shown: a frame costs a pass over the whole scene, whatever the size of the item, so a
+// picture that stands still (or moves less than shows) costs no frames.
 #include "app/kit/art/ArtClock.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -194,6 +194,10 @@ Alert* LumoraApp::showAlert(QString message, QString informativeText, QStringLis
 
 void LumoraApp::prepareProcess() {
     settleHeapPolicy();
+    // Shared with the X server, the window's image may not be painted where the server may still
+    // be reading it: each frame would wait for the server's answer, read by Qt's X event thread,
+    // so for the scheduler to run that thread. Copied to the server, a frame waits for nothing.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     // The offscreen platform has no GPU: Qt Quick draws in software there.
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

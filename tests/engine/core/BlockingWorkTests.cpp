@@ -1,6 +1,7 @@
 #include "engine/core/BlockingWork.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "engine/core/CancellationFlag.h"
 #include "engine/core/Locked.h"
+#include "support/SpawnedStep.h"
 
 namespace engine = lumora::engine;
 namespace BlockingWork = lumora::engine::BlockingWork;
@@ -201,6 +203,36 @@ TEST(BlockingWork, RunEachWaitsForEveryCallBeforeRethrowing) {
                                        }),
                  std::runtime_error);
     EXPECT_EQ(finished, 5);
+}
+
+int ownNiceness() {
+    return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+}
+
+// In a fresh process, so that no lane is made yet: work on the browse lane is the first to use
+// the other two. Answers the niceness each lane's work ran at.
+LUMORA_SPAWNED_STEP(lanesFirstUsedFromTheBrowseLane) {
+    int browse = -100, walk = -100, measure = -100;
+    BlockingWork::run(Lane::browse, {}, [&](const engine::CancellationFlag&) {
+        browse = ownNiceness();
+        walk = BlockingWork::run(Lane::walk, {},
+                                 [](const engine::CancellationFlag&) { return ownNiceness(); });
+        measure = BlockingWork::run(Lane::measure, {},
+                                    [](const engine::CancellationFlag&) { return ownNiceness(); });
+    });
+    return browse == 5 && walk == 0 && measure == 0
+               ? ""
+               : "browse " + std::to_string(browse) + ", walk " + std::to_string(walk) +
+                     ", measure " + std::to_string(measure);
+}
+
+// A thread takes the niceness of the thread that made it, and one that was raised cannot be
+// lowered again without privilege: a lane made from the browse lane's work would yield as it
+// does. Run as an ordinary user where the test can, who has no such privilege.
+TEST(BlockingWork, OnlyTheBrowseLaneYieldsWhicheverLaneIsUsedFirst) {
+    lumora::testing::StepOptions options;
+    if (geteuid() == 0) options.user = lumora::testing::nobodyUID;
+    EXPECT_EQ(lumora::testing::runSpawnedStep("lanesFirstUsedFromTheBrowseLane", {}, options), "");
 }
 
 }  // namespace

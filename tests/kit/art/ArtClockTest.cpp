@@ -1,10 +1,15 @@
 #include "app/kit/art/ArtClock.h"
+#include "app/kit/art/ArtTimeline.h"
 #include "app/kit/art/SectionArt.h"
 
 #include "kit/Screen.h"
 
 #include <gtest/gtest.h>
+#include <QPainter>
 #include <QTest>
+#include <QThread>
+
+#include <vector>
 
 namespace lumora::app {
 namespace {
@@ -288,6 +293,39 @@ TEST(SectionArtCanvas, RunsOnTheRealClockWhileOnScreen) {
         EXPECT_LT(area->width() * area->height(), 170 * 170 / 2);
         EXPECT_TRUE(testing::waitUntil([area] { return area->entries() >= 3; }));
     }
+}
+
+// A picture that notes the thread each painting of it runs on.
+class ThreadNotingArt : public ArtTimeline {
+  public:
+    ThreadNotingArt() : ArtTimeline([] { return 1000.0; }) {}
+    std::vector<QThread*> painters;
+
+  protected:
+    double minimumInterval() const override { return ArtClock::restingInterval; }
+    void paintPicture(QPainter& painter) override {
+        painters.push_back(QThread::currentThread());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(QRectF(0, 0, width(), height()));
+    }
+};
+
+// Painted on another thread, the picture would wait for the scheduler to run that thread.
+TEST(ArtTimeline, PaintsItsPictureOnTheThreadThatDrawsTheWindow) {
+    testing::Screen screen(R"(Item { objectName: "host"; anchors.fill: parent })", {300, 300});
+    QQuickItem* host = screen.find("host");
+    ASSERT_TRUE(host);
+    ThreadNotingArt art;
+    art.setSize({256, 256});
+    art.setParentItem(host);
+    for (int picture = 0; picture < 3; ++picture) {
+        art.setReduceMotion(picture % 2 == 1);  // a new picture each time
+        screen.window()->grabWindow();
+    }
+    ASSERT_FALSE(art.painters.empty());
+    for (QThread* painter : art.painters) EXPECT_EQ(painter, QThread::currentThread());
+    art.setParentItem(nullptr);
 }
 
 }  // namespace

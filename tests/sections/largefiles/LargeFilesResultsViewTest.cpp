@@ -1,7 +1,7 @@
 // The large files results as a user works them: the removal-mode switch, the tick-all button
-// with nothing listed, the row's menu, what the card and the sidebar leave clear of the action
-// bar, and the bar whole at the least window in every language. The model runs over the shell's
-// fakes with scripted passes; the view is offscreen.
+// with nothing listed, the row's menu (made when it opens), what the card and the sidebar leave
+// clear of the action bar, and the bar whole at the least window in every language. The model
+// runs over the shell's fakes with scripted passes; the view is offscreen.
 #include <QColor>
 #include <QQuickItem>
 #include <QTest>
@@ -130,6 +130,34 @@ TEST_F(ResultsView, TheRowsMenuIsTheDarkOneAndShowsTheFileInItsFolder) {
     EXPECT_EQ(workspace.asked,
               std::vector<std::string>{"reveal " +
                                        mac.path(lumora::testing::MacTree::home, "Movies/b.mov")});
+}
+
+// The menus made in the window: popups hang off the items they were declared in.
+int menusMade(QQuickItem* item) {
+    int made = 0;
+    for (const QObject* child : item->children())
+        if (child->inherits("QQuickMenu")) ++made;
+    for (QQuickItem* child : item->childItems()) made += menusMade(child);
+    return made;
+}
+
+// The listing's arrival makes no menu: a row makes its own when it is first asked for.
+TEST_F(ResultsView, ARowMakesItsMenuOnlyWhenItOpens) {
+    showResults();
+    ASSERT_TRUE(window->find("largeFiles.file.c.mov"));
+    EXPECT_EQ(menusMade(window->window()->contentItem()), 0);
+
+    QQuickItem* check = window->find("largeFiles.file.a.mov");
+    ASSERT_TRUE(check);
+    const QPointF inRow = check->mapToScene(QPointF(check->width() + 200, check->height() / 2));
+    for (int opening = 0; opening < 2; ++opening) {
+        QTest::mouseClick(window->window(), Qt::RightButton, {}, inRow.toPoint());
+        ASSERT_TRUE(window->waitUntilSettled(QStringLiteral("largeFiles.file.reveal")));
+        EXPECT_EQ(menusMade(window->window()->contentItem()), 1);
+        QTest::keyClick(window->window(), Qt::Key_Escape);
+        ASSERT_TRUE(LargeFilesWindow::waitUntil(
+            [&] { return !window->find(QStringLiteral("largeFiles.file.reveal")); }));
+    }
 }
 
 // Every filter's count shows, the last one too: none lies under the floating action bar.

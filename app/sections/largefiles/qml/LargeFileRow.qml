@@ -3,7 +3,8 @@ import Lumora.Ui
 import Lumora.LargeFiles
 
 // One found file: its tick, icon, name over its folder, last opening and size. A double click,
-// or the context menu's one item, shows the file in the file manager.
+// or the context menu's one item, shows the file in the file manager. The menu is made when it
+// first opens.
 Item {
     id: root
     required property var row   // the list's delegate, holding the row's roles
@@ -15,15 +16,22 @@ Item {
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         onDoubleClicked: root.results.revealRow(root.row.key)
         onClicked: (mouse) => {
-            if (mouse.button === Qt.RightButton) menu.popup(mouse.x, mouse.y)
+            if (mouse.button !== Qt.RightButton) return
+            menu.active = true
+            menu.item.popup(mouse.x, mouse.y)
         }
     }
-    ContextMenu {
+    // Made when it first opens: a menu per row made with the list would cost the listing's
+    // arrival a popup and its items for every row shown.
+    Loader {
         id: menu
-        ContextMenuItem {
-            objectName: "largeFiles.file.reveal"
-            text: qsTranslate("Lumora", "Показать в папке")
-            onTriggered: root.results.revealRow(root.row.key)
+        active: false
+        sourceComponent: ContextMenu {
+            ContextMenuItem {
+                objectName: "largeFiles.file.reveal"
+                text: qsTranslate("Lumora", "Показать в папке")
+                onTriggered: root.results.revealRow(root.row.key)
+            }
         }
     }
 
