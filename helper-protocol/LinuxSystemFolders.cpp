@@ -59,10 +59,11 @@ std::optional<std::string> realHome(std::string_view home) {
 }
 
 // The folders other accounts' homes stand in: those the system keeps homes in, and the one that
-// holds the account's own (the Mac's "/Users" keeps its own table, its shared folder included).
-std::vector<std::string> folderOfHomes(std::string_view home) {
+// holds the account's own home `h`, as `realHome` gives it (the Mac's "/Users" keeps its own
+// table, its shared folder included).
+std::vector<std::string> folderOfHomes(const std::optional<std::string>& h) {
     std::vector<std::string> out(homesFolders.begin(), homesFolders.end());
-    if (std::optional<std::string> h = realHome(home)) {
+    if (h) {
         std::string holder = platform::path::parent(*h);
         std::string f = folded(holder);
         bool known = f == "/users" || std::any_of(out.begin(), out.end(), [&f](const auto& kept) {
@@ -84,7 +85,7 @@ bool isInOtherUsersHome(std::string_view path, std::string_view home) {
     if (path.empty() || path.front() != '/') return false;
     std::optional<std::string> own = realHome(home);
     std::vector<std::string> comps = platform::path::components(path);
-    for (const std::string& homes : folderOfHomes(home)) {
+    for (const std::string& homes : folderOfHomes(own)) {
         std::vector<std::string> holding = platform::path::components(homes);
         if (comps.size() <= holding.size()) continue;
         // Compared folded, as the system folders are: no letter case makes a home a folder.

@@ -1,9 +1,9 @@
 // Who may remove an item the user picked in the storage browser, if anyone.
 //
 // A deny-list: the system's places, every entry directly under "/", the home and the folders
-// holding it, the user's standard folders and home trash, the insides of application bundles and the program's own data are refused; the
-// user's own process removes what lies in the home folder or on another volume, the helper
-// everything else. Text compares lower-cased (full Unicode case mapping) under canonical
+// holding it, the user's standard folders and home trash, the insides of application bundles and
+// the program's own data are refused; the user's own process removes what lies in the home
+// folder or on another volume, the helper everything else. Text compares lower-cased (full Unicode case mapping) under canonical
 // equivalence. Paths below "/private" are judged by the helper's removal check. The home is the
 // user's wherever it lies: its items in "/var/home" are a home's, not the system's "/var"'s, and so
 // are those of its resolved twin where the folder holding the home is a link to another folder of

@@ -137,16 +137,15 @@ bool madeAsMoversMakeThem(OwnersKept& owners, const struct stat& st) {
     return st.st_uid == ::geteuid() && (st.st_mode & 07077) == 0;
 }
 
-bool present(int folder, const std::string& name) {
-    struct stat st;
-    return ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
-}
-
 // ENOENT where nothing stands at `name` of `folder`, 0 where something does, else the errno that
 // tells neither (ENAMETOOLONG for a name too long there).
 int entryAt(int folder, const std::string& name) {
     struct stat st;
     return ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
+bool present(int folder, const std::string& name) {
+    return entryAt(folder, name) != ENOENT;
 }
 
 bool writeAll(int fd, const std::string& bytes) {

@@ -17,9 +17,8 @@
 // process uses. Its folder's own, `.lumora-lock` in it, unless the caller keeps a folder's locks
 // elsewhere (`At`: a lock file of any name in a folder of the owner's own that no one else may
 // enter, for a folder where its own could be opened by others, as a stick's masks decide). One not
-// as made
-// is never trusted: its locks are taken as not kept, as on a file system that keeps none. Nothing
-// waits on a lock unbounded, since an account may hold its own file locked for good.
+// as made is never trusted: its locks are taken as not kept, as on a file system that keeps
+// none. Nothing waits on a lock unbounded, since an account may hold its own file locked for good.
 #pragma once
 
 #include <sys/stat.h>

@@ -1,7 +1,6 @@
 #include "engine/removal/Cleaner.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +20,7 @@
 #include "helper-protocol/SafetyPolicy.h"
 #include "helper-protocol/StorageRemovalPolicy.h"
 #include "helper-protocol/UserVolumes.h"
+#include "platform/AccountHome.h"
 #include "platform/FileProbe.h"
 #include "platform/PathRules.h"
 
@@ -37,17 +37,6 @@ constexpr std::string_view needsHelperReason =
 constexpr std::string_view notAllowedReason = "Path is not allowed";
 // The platform's text for a write that failed for no known reason.
 constexpr std::string_view writeFailedReason = "The file couldn’t be saved.";
-
-std::string currentUsersHome() {
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return home;
-    struct passwd entry;
-    struct passwd* found = nullptr;
-    char buffer[4096];
-    if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found)
-        return found->pw_dir;
-    return {};
-}
 
 // A list that any program could have written must not name another job to be unloaded; such a
 // list is still removed, only without the unload.
@@ -355,13 +344,17 @@ class Cleaner::Run {
     AnchoredFiles::HomeTrash homeTrash() {
         const CleanerSystem& system = cleaner_.system_;
         bool inDataHome = !system.dataHome.empty();
-        const std::string home = system.trashHome.empty() ? currentUsersHome() : system.trashHome;
+        // Asked once a run: the home is worked out only while a folder is still to be resolved.
+        const auto home = [&system] {
+            return system.trashHome.empty() ? platform::accountHome() : system.trashHome;
+        };
         if (!trashBase_)
-            trashBase_ = helper_protocol::resolveFolder(inDataHome ? system.dataHome : home, user_);
+            trashBase_ =
+                helper_protocol::resolveFolder(inDataHome ? system.dataHome : home(), user_);
         if (inDataHome && !homeBase_) {
             // Without it, the locks of a stick's Trash stay where they are on the stick.
             try {
-                homeBase_ = helper_protocol::resolveFolder(home, user_);
+                homeBase_ = helper_protocol::resolveFolder(home(), user_);
             } catch (const AnchoredFiles::Failure&) {
                 homeBase_ = helper_protocol::ResolvedFolder{};
             }

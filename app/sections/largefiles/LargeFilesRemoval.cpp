@@ -51,6 +51,7 @@ struct ReadOnlyFolders {
         if (fresh && ask) at->second = ask(at->first);
         return at->second;
     }
+    bool operator()(const std::string& id) { return holds(id); }
 };
 
 }  // namespace
@@ -200,14 +201,7 @@ void LargeFilesModel::askReadOnly(std::shared_ptr<const largefiles::FolderIds> b
     if (!services_.readOnly) return;
     // Each mount's question calls a copy of its own, asking once per folder: a folder's path may
     // lead through a link onto another mount than the one its text names.
-    auto judge = [readOnly = services_.readOnly,
-                  known = std::map<std::string, bool>()](const std::string& id) mutable {
-        const std::string folder = platform::path::parent(id);
-        auto [at, fresh] = known.try_emplace(folder, false);
-        if (fresh) at->second = readOnly(folder);
-        return at->second;
-    };
-    rightsQuestions_.ask("read only", std::move(byFolder), std::move(judge),
+    rightsQuestions_.ask("read only", std::move(byFolder), ReadOnlyFolders{services_.readOnly, {}},
                          [this](const std::vector<RightsQuestions::Judged>& folders) {
                              // An answer of an earlier panel tells of its folders too.
                              for (const RightsQuestions::Judged& folder : folders) {
