@@ -583,10 +583,16 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
         if (placed) {
             item = HeldItem::ifSame(chosen.trash.files.get(), *placed, now->identity);
         } else {
-            // Where it cannot go back either, it waits with its note for a recovery.
+            // Where it cannot go back either, it waits with its note for a recovery. The file
+            // system moved it into the Trash's folder, so it moves items there: what it refuses
+            // now is the name the item was to take in "files" (one a file system kept for
+            // Windows refuses, say), a failure of this item, never "no Trash".
+            const std::string taking = staging.reserved();
             staging.putBack(chosen.trash, folder, name);
-            if (cannotMoveHere(error)) noTrashFor(name, "move " + shown(name), error);
-            fail("move " + shown(name), error);
+            const std::string operation =
+                "move " + shown(name) + " to " + shown(taking) + " in the Trash";
+            if (error == EINVAL) throw NameRefused(operation, error);
+            fail(operation, error);
         }
     } else {
         placed = staging.reserved();

@@ -106,6 +106,14 @@ class NoTrash : public Failure {
     using Failure::Failure;
 };
 
+// The file system takes no item under the name the item was to have in the Trash (a file system
+// kept for Windows refuses one ending in a space, say): a failure of this item alone, the Trash
+// there serving others.
+class NameRefused : public Failure {
+  public:
+    using Failure::Failure;
+};
+
 // The entry is no longer the item that was listed (`ItemIdentity`): it is left as it is.
 class Changed : public Failure {
   public:

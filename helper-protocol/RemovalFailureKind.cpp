@@ -57,6 +57,8 @@ char letterOf(RemovalFailureKind kind) {
             return 'h';
         case RemovalFailureKind::nameTooLong:
             return 'l';
+        case RemovalFailureKind::nameRefused:
+            return 'x';
         case RemovalFailureKind::noSpace:
             return 'f';
         case RemovalFailureKind::diskError:
@@ -99,6 +101,8 @@ RemovalFailureKind kindOfLetter(char letter) {
             return RemovalFailureKind::notReadable;
         case 'l':
             return RemovalFailureKind::nameTooLong;
+        case 'x':
+            return RemovalFailureKind::nameRefused;
         case 'f':
             return RemovalFailureKind::noSpace;
         case 'i':

@@ -5,11 +5,14 @@
 // limits a name's length (255 bytes on most, 255 UTF-16 units on a stick's), and the record's name
 // is the longer: where the file system refuses it as too long, names are shortened to a budget of
 // bytes, learnt from that refusal: first what fits 255 bytes with the record's suffix, then less
-// for a file system that refuses that too. A shortened name is cut at a whole character (a grapheme
-// cluster, else a code point, never within one), keeps its extension where that is short, and is
-// numbered after the cut ("<cut> 2.pdf"), so that it stays unique as numbered names do. The Trash's
-// layout lets an item stand under a name of its own: its record's Path keeps the whole original,
-// from which a file manager restores it.
+// for a file system that refuses that too, down to 32 bytes, below which the move fails as too
+// long. A shortened name is cut at a whole character (a grapheme cluster, else a code point, never
+// within one), keeps its extension where that is short (both parts of "tar.gz" and the like, or
+// neither), and is numbered after the cut ("<cut> 2.pdf"), so that it stays unique as numbered
+// names do. The cut part ends in no space or dot (which file systems kept for Windows refuse) nor
+// directional mark, and leaves no embedding, override or isolate open over what follows it. The
+// Trash's layout lets an item stand under a name of its own: its record's Path keeps the whole
+// original, from which a file manager restores it.
 #pragma once
 
 #include <cstddef>

@@ -580,7 +580,9 @@ bool Folder::putBack(const Trash& trash, int folder, const std::string& name) {
             release(trash);
             return true;
         }
-        if (error != EEXIST) return false;
+        // A name the file system refuses (one a file system kept for Windows takes no more, made
+        // by another system) goes back numbered, which it takes.
+        if (error != EEXIST && error != EINVAL) return false;
     }
     return false;
 }

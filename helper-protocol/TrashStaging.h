@@ -161,7 +161,8 @@ class Folder {
     // was taken meanwhile, under the next one free, reserved again: 0 or errno.
     int finish(const AnchoredFiles::Trash& trash, uid_t uid, gid_t gid);
     // Puts the item taken in back at `name` of `folder`, or beside it under a numbered name where
-    // something stands there now, and then takes the reservation back. False where neither can
+    // something stands there now or the file system refuses the name, and then takes the
+    // reservation back. False where neither can
     // be: the item stays here with its note and reservation.
     bool putBack(const AnchoredFiles::Trash& trash, int folder, const std::string& name);
     // An item taken in that is not the one compared goes back as `putBack` puts it; where no name

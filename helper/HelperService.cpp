@@ -498,6 +498,10 @@ std::optional<RemovalFailure> removeItem(const std::string& name,
         return RemovalFailure(
             helper_protocol::RemovalBatch::shortened(failure.errorDescription(), name),
             RemovalFailureKind::trashBusy);
+    } catch (const helper_protocol::AnchoredFiles::NameRefused& failure) {
+        return RemovalFailure(
+            helper_protocol::RemovalBatch::shortened(failure.errorDescription(), name),
+            RemovalFailureKind::nameRefused);
     } catch (const Failure& failure) {
         return failureOf(toldToCaller(failure, parent, name, callerOf(client, environment)), name);
     } catch (const std::exception& e) {

@@ -316,6 +316,8 @@ class Cleaner::Run {
             return changed(target);
         } catch (const AnchoredFiles::TrashBusy& failure) {
             return fail(target, failure.errorDescription(), FailureKind::trashBusy);
+        } catch (const AnchoredFiles::NameRefused& failure) {
+            return fail(target, failure.errorDescription(), FailureKind::nameRefused);
         } catch (const AnchoredFiles::Failure& failure) {
             if (watch && watch->removedAny())
                 return failPartly(target, failure, watch->removedBytes());

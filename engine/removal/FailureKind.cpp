@@ -32,6 +32,8 @@ FailureKind failureKindOf(helper_protocol::RemovalFailureKind kind) {
             return FailureKind::notReadable;
         case Helper::nameTooLong:
             return FailureKind::nameTooLong;
+        case Helper::nameRefused:
+            return FailureKind::nameRefused;
         case Helper::noSpace:
             return FailureKind::noSpace;
         case Helper::diskError:

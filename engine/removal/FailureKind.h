@@ -25,6 +25,7 @@ enum class FailureKind {
     notReadable,  // the user cannot read it: the Trash would hand it over to them
     // A system call failed:
     nameTooLong,  // a name or path longer than the file system takes
+    nameRefused,  // a name the file system takes no item under (one ending in a space, say)
     noSpace,      // no room left on the file system, or the owner's quota is used up
     diskError,    // the disk could not be read or written
     unreachable,  // the file system no longer answers

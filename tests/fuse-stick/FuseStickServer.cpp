@@ -1,5 +1,5 @@
 // lumora-fuse-stick <mount point> <owner uid> <owner gid> <plain|refused>
-//     <kept|0755|0777|0700|masked|owners>
+//     <kept|0755|0777|0700|masked|owners> <utf16|windows|45>
 //
 // The server of a test's FUSE stick (support/FuseStick.h): a file system held in memory that
 // answers as the FUSE drivers of removable sticks do (ntfs-3g, exfat-fuse): everything is the
@@ -11,9 +11,12 @@
 // and folders 0700, as with "fmask=0177,dmask=0077". With "masked", files show
 // mode 0600 and folders 0755, as they show mounted with "fmask=0177,dmask=0022". With "owners",
 // every entry shows the owner it was made by or given, as a FUSE file system passing another's
-// through (bindfs) does. It speaks the protocol of fuse/FuseServer.h, on one thread. It says
-// "ready" or "error: <why>" on a line of its standard output once mounted; when its standard input
-// closes (the test is done, or gone) it unmounts and ends, as it does when unmounted.
+// through (bindfs) does. With "windows", a rename to a name Windows forbids is refused with
+// EINVAL, as ntfs-3g mounted with "windows_names" refuses it; an entry made under one is taken, as
+// a stick written by another system holds them. With "45", no name past 45 bytes is taken. It
+// speaks the protocol of fuse/FuseServer.h, on one thread. It says "ready" or "error: <why>" on a
+// line of its standard output once mounted; when its standard input closes (the test is done, or
+// gone) it unmounts and ends, as it does when unmounted.
 #include <dirent.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -36,6 +39,9 @@ namespace {
 namespace fuse = lumora::testing::fuse;
 
 constexpr std::size_t longestName = 255;  // UTF-16 units, as NTFS and exFAT count
+
+// Which names the stick takes.
+enum class Names { utf16, windows, upTo45Bytes };
 
 struct Node {
     bool folder = false;
@@ -61,6 +67,16 @@ std::size_t utf16Units(std::string_view name) {
     return units;
 }
 
+// A name Windows forbids: ending in a space or a dot, or holding a control character or one of
+// the characters it reserves.
+bool forbiddenOnWindows(std::string_view name) {
+    if (name.ends_with(' ') || name.ends_with('.')) return true;
+    return std::any_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 ||
+               std::string_view("\"*:<>?\\|").find(c) != std::string_view::npos;
+    });
+}
+
 // The mode every file and every folder shows, where the stick shows one; 0: as made or given.
 struct ShownModes {
     std::uint32_t file = 0;
@@ -69,17 +85,23 @@ struct ShownModes {
 
 class Stick : public fuse::Server {
   public:
-    Stick(int device, uid_t owner, gid_t group, bool renames, ShownModes modes, bool ownersKept)
+    Stick(int device, uid_t owner, gid_t group, bool renames, ShownModes modes, bool ownersKept,
+          Names names)
         : Server(device),
           owner_(owner),
           group_(group),
           renames_(renames),
           modes_(modes),
-          ownersKept_(ownersKept) {
+          ownersKept_(ownersKept),
+          names_(names) {
         nodes_[FUSE_ROOT_ID] = Node{true, S_IFDIR | 0755, owner, group, {}, {}};
     }
 
   private:
+    bool tooLong(std::string_view name) const {
+        return names_ == Names::upTo45Bytes ? name.size() > 45 : utf16Units(name) > longestName;
+    }
+
     void fill(fuse_attr& a, std::uint64_t id) const {
         const Node& node = nodes_.at(id);
         std::memset(&a, 0, sizeof a);
@@ -112,10 +134,10 @@ class Stick : public fuse::Server {
                        int& error) {
         const std::uint64_t parent = by.nodeid;
         Node* in = folder(parent);
-        error = !in                              ? ENOTDIR
-                : utf16Units(name) > longestName ? ENAMETOOLONG
-                : in->entries.count(name) != 0   ? EEXIST
-                                                 : 0;
+        error = !in                            ? ENOTDIR
+                : tooLong(name)                ? ENAMETOOLONG
+                : in->entries.count(name) != 0 ? EEXIST
+                                               : 0;
         if (error) return 0;
         const std::uint64_t id = next_++;
         nodes_[id] = Node{S_ISDIR(mode), mode, by.uid, by.gid, {}, {}};
@@ -128,7 +150,8 @@ class Stick : public fuse::Server {
         Node* source = folder(from);
         Node* target = folder(to);
         if (!source || !target) return ENOTDIR;
-        if (utf16Units(newName) > longestName) return ENAMETOOLONG;
+        if (tooLong(newName)) return ENAMETOOLONG;
+        if (names_ == Names::windows && forbiddenOnWindows(newName)) return EINVAL;
         auto moving = source->entries.find(name);
         if (moving == source->entries.end()) return ENOENT;
         const std::uint64_t id = moving->second;
@@ -170,7 +193,7 @@ class Stick : public fuse::Server {
                 const std::string name(argument);
                 Node* parent = folder(in.nodeid);
                 if (!parent) return reply(in.unique, -ENOTDIR);
-                if (utf16Units(name) > longestName) return reply(in.unique, -ENAMETOOLONG);
+                if (tooLong(name)) return reply(in.unique, -ENAMETOOLONG);
                 auto found = parent->entries.find(name);
                 if (found == parent->entries.end()) return reply(in.unique, -ENOENT);
                 fuse_entry_out out = entry(found->second);
@@ -291,6 +314,7 @@ class Stick : public fuse::Server {
     bool renames_;
     ShownModes modes_;
     bool ownersKept_;
+    Names names_;
     std::map<std::uint64_t, Node> nodes_;
     std::uint64_t next_ = FUSE_ROOT_ID + 1;
     std::map<std::uint64_t, std::vector<Listed>> listings_;
@@ -306,13 +330,17 @@ int say(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6)
-        return say("error: usage: lumora-fuse-stick <point> <uid> <gid> <renames> <modes>");
+    if (argc != 7)
+        return say("error: usage: lumora-fuse-stick <point> <uid> <gid> <renames> <modes> <names>");
     const std::string point = argv[1];
     const auto owner = static_cast<uid_t>(std::stoul(argv[2]));
     const auto group = static_cast<gid_t>(std::stoul(argv[3]));
     const bool renames = std::string_view(argv[4]) == "plain";
     const std::string_view modes = argv[5];
+    const std::string_view named = argv[6];
+    const Names names = named == "windows" ? Names::windows
+                        : named == "45"    ? Names::upTo45Bytes
+                                           : Names::utf16;
     const fuse::Connection connection = fuse::mount(point, "lumora-stick", "fuse.lumorastick",
                                                     "40755", "allow_other,default_permissions");
     if (connection.device < 0) return say("error: " + connection.error);
@@ -322,7 +350,8 @@ int main(int argc, char** argv) {
                              : modes == "0700"   ? ShownModes{0600, 0700}
                              : modes == "masked" ? ShownModes{0600, 0755}
                                                  : ShownModes{};
-    Stick(connection.device, owner, group, renames, shown, modes == "owners").serve(STDIN_FILENO);
+    Stick(connection.device, owner, group, renames, shown, modes == "owners", names)
+        .serve(STDIN_FILENO);
     ::umount2(point.c_str(), MNT_DETACH);
     return 0;
 }

@@ -4002,6 +4002,14 @@ std::string nameOf(std::size_t bytes, bool japanese, const std::string& extensio
     return name + extension;
 }
 
+// The UTF-16 units of `name`, as NTFS and exFAT count a name's length.
+std::size_t utf16Units(const std::string& name) {
+    std::size_t units = 0;
+    for (unsigned char c : name)
+        if ((c & 0xC0) != 0x80) units += c >= 0xF0 ? 2 : 1;
+    return units;
+}
+
 // Names whose record (the name and ".trashinfo") passes 255 bytes.
 std::vector<std::string> longNames() {
     return {nameOf(246, false, ".txt"), nameOf(250, false, ""),    nameOf(255, false, ".txt"),
@@ -4080,11 +4088,144 @@ TEST(AnchoredFilesMove, ANameTooLongForItsRecordGoesInShortenedWithTheWholeOrigi
                 EXPECT_EQ(takenWhole(t, trash, name,
                                      onStick ? "sub/" + name : t.path(dir + "/" + name), "item"),
                           "");
+                // The limit is the one the file system shows by refusing: where it takes the
+                // record's name (on the stick, Japanese names of up to 255 bytes), the name is
+                // not cut.
+                if (onStick && utf16Units(name + ".trashinfo") <= 255) {
+                    EXPECT_EQ(listing(t.path(trash + "/files")), std::vector<std::string>{name});
+                }
                 std::filesystem::remove_all(t.path(trash + "/files"));
                 std::filesystem::remove_all(t.path(trash + "/info"));
             }
         }
     }
+}
+
+// Moves the item `name` of `dir` into its Trash: by the user's own mover, or by the helper's, which
+// judges a stick by the mount table, shown here where sticks are mounted.
+void moveFrom(const TempTree& t, const std::string& dir, const std::string& name,
+              const std::string& home, bool byHelper) {
+    std::vector<lumora::platform::MountRecord> mounts = lumora::platform::MountTable::read();
+    for (lumora::platform::MountRecord& m : mounts)
+        if (m.mountPoint == t.path("stick")) m.mountPoint = "/media/lumora-test/STICK";
+    const AnchoredFiles::ForCaller forCaller{mounts, {user, group, {}}};
+    lumora::platform::FileDescriptor from = AnchoredFiles::openDirectory(t.path(dir));
+    lumora::platform::FileDescriptor base = AnchoredFiles::openDirectory(home);
+    AnchoredFiles::moveToTrashAt(name, from.get(), t.path(dir),
+                                 {base.get(), AnchoredFiles::trashName}, user, group,
+                                 byHelper ? &forCaller : nullptr);
+}
+
+// Folder names of words and spaces of 246 to 255 bytes, each with a space or a dot where a cut to
+// 245 bytes (what fits 255 with the record's suffix) ends: sentences, or words alone.
+std::vector<std::string> namesCutAtASpaceOrADot() {
+    std::vector<std::string> names;
+    for (std::size_t bytes = 246; bytes <= 255; ++bytes)
+        for (char atTheCut : {' ', '.'}) {
+            const std::string words = atTheCut == '.' ? "Quarterly report, northern branch. Draft. "
+                                                      : "Quarterly report of the northern branch ";
+            std::string name;
+            while (name.size() < bytes) name += words;
+            name.resize(bytes);
+            name[244] = atTheCut;
+            if (name.back() == ' ' || name.back() == '.') name.back() = 'x';
+            names.push_back(name);
+        }
+    return names;
+}
+
+// On NTFS mounted as desktops mount it ("windows_names"), a name ending in a space or a dot is
+// refused: a name cut to fit its record ends in neither, and the item goes to the stick's Trash
+// with its whole original recorded, by either mover. An item whose own name that stick refuses
+// (written there by another system) is a failure of its own that says so, never "no Trash": it
+// stays on the stick, and the next item goes to the Trash.
+TEST(AnchoredFilesMove, ACutNameEndsAsAStickKeptForWindowsTakesNames) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    for (bool byHelper : {false, true}) {
+        SCOPED_TRACE(byHelper ? "the helper" : "the user's own mover");
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        const std::string home = makeHome(t);
+        FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain,
+                        FuseStick::Modes::kept, FuseStick::Names::windows);
+        if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+        const std::string trash = "stick/.Trash-" + std::to_string(user);
+        for (const std::string& name : namesCutAtASpaceOrADot()) {
+            SCOPED_TRACE(std::to_string(name.size()) + " bytes: " + name);
+            t.file("stick/sub/" + name + "/a.txt", "item");
+            std::optional<Failure> f =
+                failureOf([&] { moveFrom(t, "stick/sub", name, home, byHelper); });
+            ASSERT_EQ(f, std::nullopt) << describe(f);
+            EXPECT_FALSE(t.exists("stick/sub/" + name));
+            const std::vector<std::string> files = listing(t.path(trash + "/files"));
+            ASSERT_EQ(files.size(), 1u);
+            EXPECT_EQ(t.read(trash + "/files/" + files.front() + "/a.txt"), "item");
+            EXPECT_EQ(
+                t.read(trash + "/info/" + files.front() + ".trashinfo")
+                    .rfind("[Trash Info]\nPath=" +
+                               lumora::helper_protocol::TrashInfo::percentEncoded("sub/" + name) +
+                               "\nDeletionDate=",
+                           0),
+                0u);
+            std::filesystem::remove_all(t.path(trash + "/files/" + files.front()));
+            std::filesystem::remove(t.path(trash + "/info/" + files.front() + ".trashinfo"));
+        }
+
+        t.file("stick/sub/report ", "refused");
+        t.file("stick/sub/next.txt", "next");
+        std::optional<Failure> f;
+        try {
+            moveFrom(t, "stick/sub", "report ", home, byHelper);
+        } catch (const AnchoredFiles::NameRefused& failure) {
+            f = failure;
+        } catch (const Failure& failure) {
+            ADD_FAILURE() << "not a name refused: " << failure.what();
+        }
+        EXPECT_EQ(f, Failure("move report  to report  in the Trash", EINVAL)) << describe(f);
+        // Back on the stick, under a name it takes where its own is refused.
+        const std::vector<std::string> left = listing(t.path("stick/sub"));
+        EXPECT_EQ(left.size(), 2u) << ::testing::PrintToString(left);
+        const std::string back = t.exists("stick/sub/report ") ? "report " : "report  2";
+        EXPECT_EQ(t.read("stick/sub/" + back), "refused");
+        EXPECT_EQ(listing(t.path(trash + "/files")), std::vector<std::string>{});
+        EXPECT_EQ(listing(t.path(trash + "/info")), std::vector<std::string>{});
+        for (const std::string& entry : listing(t.path(trash)))
+            EXPECT_FALSE(isStagingName(entry)) << entry;
+        f = failureOf([&] { moveFrom(t, "stick/sub", "next.txt", home, byHelper); });
+        EXPECT_EQ(f, std::nullopt) << describe(f);
+        EXPECT_EQ(t.read(trash + "/files/next.txt"), "next");
+    }
+}
+
+// Where no name of 32 bytes or more fits its record, the move fails as too long, never as no
+// Trash: the item stays, and the Trash holds nothing of it.
+TEST(AnchoredFilesMove, ANameThatFitsNoRecordOfThirtyTwoBytesIsTooLongNeverNoTrash) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    TempTree t;
+    const std::string home = makeHome(t);
+    FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain,
+                    FuseStick::Modes::kept, FuseStick::Names::upTo45Bytes);
+    if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+    // 40 bytes, which the stick takes, but not its record's name of 50, nor that of a cut to 42
+    // bytes; a cut to 31 bytes would fit.
+    const std::string name = "A name of forty bytes, kept as it is.txt";
+    ASSERT_EQ(name.size(), 40u);
+    t.file("stick/sub/" + name, "item");
+    bool noTrash = false;
+    std::optional<Failure> f;
+    try {
+        AnchoredFiles::moveToTrash(name, t.path("stick/sub"), home, user, group);
+    } catch (const AnchoredFiles::NoTrash&) {
+        noTrash = true;
+    } catch (const Failure& failure) {
+        f = failure;
+    }
+    EXPECT_FALSE(noTrash);
+    EXPECT_EQ(f, Failure("move " + name, ENAMETOOLONG)) << describe(f);
+    EXPECT_EQ(t.read("stick/sub/" + name), "item");
+    const std::string trash = "stick/.Trash-" + std::to_string(user);
+    EXPECT_EQ(listing(t.path(trash + "/files")), std::vector<std::string>{});
+    EXPECT_EQ(listing(t.path(trash + "/info")), std::vector<std::string>{});
 }
 
 // Shortened names stay unique as numbered ones do, and a move killed between its renames with

@@ -345,12 +345,12 @@ TEST(HelperMessage, AFrameLongTokenIsRefusedBeforeItIsRead) {
 TEST(HelperMessage, ARemovalAnswerCarriesEachFailuresKind) {
     using Kind = RemovalFailureKind;
     RemovalFailures every;
-    const Kind kinds[] = {Kind::gone,        Kind::noPermission,  Kind::inUse,
-                          Kind::readOnly,    Kind::protectedPath, Kind::notAllowed,
-                          Kind::changed,     Kind::noTrash,       Kind::notReadable,
-                          Kind::nameTooLong, Kind::noSpace,       Kind::diskError,
-                          Kind::unreachable, Kind::tooManyToName, Kind::helperBusy,
-                          Kind::systemError, Kind::trashBusy,     Kind::other};
+    const Kind kinds[] = {
+        Kind::gone,          Kind::noPermission,  Kind::inUse,      Kind::readOnly,
+        Kind::protectedPath, Kind::notAllowed,    Kind::changed,    Kind::noTrash,
+        Kind::notReadable,   Kind::nameTooLong,   Kind::noSpace,    Kind::diskError,
+        Kind::unreachable,   Kind::tooManyToName, Kind::helperBusy, Kind::systemError,
+        Kind::trashBusy,     Kind::nameRefused,   Kind::other};
     for (Kind kind : kinds) every["/" + std::to_string(static_cast<int>(kind))] = {"text", kind};
     for (HelperOperation op : {HelperOperation::removeItems, HelperOperation::removeChosenItems}) {
         std::optional<std::string> json = encodeReply({3, every});

@@ -48,11 +48,97 @@ TEST(TrashItemName, ShortensPastItsBudgetAtAWholeCharacterKeepingTheExtension) {
     }
 }
 
+// The part cut ends as a name may: in no space or dot (file systems kept for Windows refuse a name
+// ending so) nor directional mark, whatever follows it.
+TEST(TrashItemName, ACutEndsInNoSpaceDotOrMark) {
+    const std::string rlm = "\u200F";
+    struct Case {
+        const char* what;
+        std::string name;
+        int number;
+        std::size_t budget;
+        std::string expected;
+    } cases[] = {
+        {"a space", repeated("word ", 60), 1, 245, repeated("word ", 48) + "word"},
+        {"a dot", repeated("word.", 60), 1, 245, repeated("word.", 48) + "word"},
+        {"a dot and a space", repeated("word. ", 50), 1, 240, repeated("word. ", 39) + "word"},
+        {"a space before the number", repeated("word ", 60), 2, 247,
+         repeated("word ", 48) + "word 2"},
+        {"a space before the extension", repeated("word ", 60) + ".pdf", 1, 244,
+         repeated("word ", 47) + "word.pdf"},
+        {"a mark", repeated("x", 242) + rlm + repeated("y", 100), 1, 245, repeated("x", 242)},
+        {"a space behind a mark", repeated("x", 241) + " " + rlm + repeated("y", 100), 1, 245,
+         repeated("x", 241)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string cut = TrashItemName::numbered(c.name, c.number, c.budget);
+        EXPECT_EQ(cut, c.expected);
+        EXPECT_LE(cut.size(), c.budget);
+    }
+}
+
+// A compound extension ("tar.gz") is kept whole, or, where too long to keep, cut before: never
+// between its parts.
+TEST(TrashItemName, KeepsACompoundExtensionWhole) {
+    struct Case {
+        const char* what;
+        std::string name;
+        int number;
+        std::size_t budget;
+        std::string expected;
+    } cases[] = {
+        {"tar.gz", repeated("a", 240) + ".tar.gz", 1, 245, repeated("a", 238) + ".tar.gz"},
+        {"tar.xz numbered", repeated("a", 240) + ".tar.xz", 3, 245,
+         repeated("a", 236) + " 3.tar.xz"},
+        {"upper case", repeated("a", 240) + ".TAR.ZST", 1, 245, repeated("a", 237) + ".TAR.ZST"},
+        {"a stem of dotted words", repeated("v1.", 90) + "tar.bz2", 1, 245,
+         repeated("v1.", 78) + "v1.tar.bz2"},
+        {"too long to keep: cut before", repeated("a", 50) + ".tar.bz2", 1, 32, repeated("a", 32)},
+        {"no compound", repeated("a", 250) + ".old.gz", 1, 245, repeated("a", 242) + ".gz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(TrashItemName::numbered(c.name, c.number, c.budget), c.expected);
+    }
+}
+
+// An embedding, override or isolate the cut leaves open is dropped, so that what follows the cut
+// (" 2.pdf") reads as written; what the cut part closes stays.
+TEST(TrashItemName, LeavesNoDirectionalRunOpenOverWhatFollowsTheCut) {
+    const std::string rlo = "\u202E", lre = "\u202A", pdf = "\u202C", rli = "\u2067",
+                      pdi = "\u2069";
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string expected;
+    } cases[] = {
+        {"an override", "abc" + rlo + repeated("x", 300) + pdf + ".pdf",
+         "abc" + repeated("x", 233) + " 2.pdf"},
+        {"an isolate", "abc" + rli + repeated("x", 300) + pdi + ".pdf",
+         "abc" + repeated("x", 233) + " 2.pdf"},
+        {"an embedding within an isolate",
+         rli + "a" + lre + repeated("x", 300) + pdf + pdi + ".pdf",
+         "a" + repeated("x", 232) + " 2.pdf"},
+        {"a closed isolate before an open override",
+         "a" + rli + "b" + pdi + rlo + repeated("x", 300) + pdf + ".pdf",
+         "a" + rli + "b" + pdi + repeated("x", 228) + " 2.pdf"},
+        {"a closer of nothing", "a" + pdf + pdi + repeated("x", 300) + ".pdf",
+         "a" + pdf + pdi + repeated("x", 232) + " 2.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(TrashItemName::numbered(c.name, 2, 245), c.expected);
+    }
+}
+
 TEST(TrashItemName, BudgetsShrinkFromWhatFitsARecordUntilTooShortToSayAnything) {
     std::optional<std::size_t> budget = TrashItemName::shorter(std::nullopt);
     EXPECT_EQ(budget, 245u);  // 255 bytes with ".trashinfo"
     std::size_t tries = 0;
     while (budget) {
+        // Never below 32 bytes: a name that needs less fails as too long.
+        EXPECT_GE(*budget, 32u);
         const std::optional<std::size_t> next = TrashItemName::shorter(budget);
         if (next) {
             EXPECT_LT(*next, *budget);

@@ -1903,4 +1903,31 @@ TEST_F(HelperRemovalTest, ANameTooLongForItsRecordGoesToTheTrashShortenedWithIts
     }
 }
 
+// An item whose own name a stick kept for Windows refuses in its Trash (written there by another
+// system) is answered as a name that file system refuses, never as no Trash; it stays on the
+// stick, and the next item goes to the stick's Trash.
+TEST_F(HelperRemovalTest, ANameTheStickRefusesIsAnsweredSoNeverAsNoTrash) {
+    using lumora::testing::FuseStick;
+    FuseStick stick(tree.folder("media/bob/STICK"), bob, bobGroup, FuseStick::Renames::plain,
+                    FuseStick::Modes::kept, FuseStick::Names::windows);
+    if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+    lumora::testing::FakeVolumes volumes;
+    const struct stat system = tree.status(""), on = tree.status("media/bob/STICK");
+    volumes.mount({"/", "ext4", "/dev/sda1", major(system.st_dev), minor(system.st_dev), false})
+        .mount({"/media/bob/STICK", "fuseblk", "/dev/sdb1", major(on.st_dev), minor(on.st_dev),
+                false});
+    const std::string refused = "/media/bob/STICK/report ", next = "/media/bob/STICK/next.txt";
+    for (const std::string& item : {refused, next})
+        ::chown(tree.file(item.substr(1), "data").c_str(), bob, bobGroup);
+    const RemovalFailure refusal{"move report  to report  in the Trash: Invalid argument",
+                                 RemovalFailureKind::nameRefused};
+    if (!lumora::testing::expectChildAnswer(
+            removal(bob, {refused, next}, true, true, {{refused, refusal}}, {}, &volumes)))
+        return;
+    const std::string trash = "media/bob/STICK/.Trash-" + std::to_string(bob);
+    EXPECT_EQ(tree.read(trash + "/files/next.txt"), "data");
+    EXPECT_FALSE(tree.exists(trash + "/info/report .trashinfo"));
+    EXPECT_TRUE(tree.exists("media/bob/STICK/report ") || tree.exists("media/bob/STICK/report  2"));
+}
+
 }  // namespace

@@ -29,7 +29,8 @@ std::string firstLine(int from) {
 
 }  // namespace
 
-FuseStick::FuseStick(std::string point, uid_t owner, gid_t group, Renames renames, Modes modes)
+FuseStick::FuseStick(std::string point, uid_t owner, gid_t group, Renames renames, Modes modes,
+                     Names names)
     : point_(std::move(point)) {
     int input[2], output[2];
     if (::pipe2(input, O_CLOEXEC) != 0) {
@@ -54,14 +55,14 @@ FuseStick::FuseStick(std::string point, uid_t owner, gid_t group, Renames rename
                         : modes == Modes::shown0700 ? "0700"
                         : modes == Modes::masked    ? "masked"
                                                     : "owners";
+    const char* named = names == Names::utf16     ? "utf16"
+                        : names == Names::windows ? "windows"
+                                                  : "45";
     const char* program = LUMORA_FUSE_STICK_PROGRAM;
-    char* argv[] = {const_cast<char*>(program),
-                    point_.data(),
-                    const_cast<char*>(uid.c_str()),
-                    const_cast<char*>(gid.c_str()),
-                    const_cast<char*>(renaming),
-                    const_cast<char*>(shown),
-                    nullptr};
+    char* argv[] = {const_cast<char*>(program),     point_.data(),
+                    const_cast<char*>(uid.c_str()), const_cast<char*>(gid.c_str()),
+                    const_cast<char*>(renaming),    const_cast<char*>(shown),
+                    const_cast<char*>(named),       nullptr};
     const int spawned = ::posix_spawn(&server_, program, &actions, nullptr, argv, environ);
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(input[0]);

@@ -11,10 +11,14 @@
 // ("fmask=0177,dmask=0077"); with `Modes::masked`, files show mode 0600 and folders
 // 0755, as they show mounted with "fmask=0177,dmask=0022". With `Modes::asMade`, every entry shows
 // the owner and mode it was made with or given, as a FUSE file system passing another's through
-// (bindfs) shows them. It can be made to stop answering, as a stick or share whose driver hangs:
-// whatever asks it anything then waits until it answers again. Unmounted when it goes (answering
-// again first), and when the test's process ends. Needs root and /dev/fuse; `error` says why it
-// could not mount.
+// (bindfs) shows them. With `Names::windows`, a rename to a name Windows forbids (one ending in a
+// space or a dot, or holding a control character or one of "*:<>?\|) is refused with EINVAL, as
+// ntfs-3g refuses it mounted with "windows_names", as desktops mount it; an entry made under such a
+// name is taken, as a stick written by another system holds them. With `Names::upTo45Bytes`, no
+// name past 45 bytes is taken (ENAMETOOLONG). It can be made to stop answering, as a stick or share
+// whose driver hangs: whatever asks it anything then waits until it answers again. Unmounted when
+// it goes (answering again first), and when the test's process ends. Needs root and /dev/fuse;
+// `error` says why it could not mount.
 #pragma once
 
 #include <sys/types.h>
@@ -27,9 +31,10 @@ class FuseStick {
   public:
     enum class Renames { plain, refused };
     enum class Modes { kept, shown0755, shown0777, shown0700, masked, asMade };
+    enum class Names { utf16, windows, upTo45Bytes };
 
     FuseStick(std::string point, uid_t owner, gid_t group, Renames renames = Renames::plain,
-              Modes modes = Modes::kept);
+              Modes modes = Modes::kept, Names names = Names::utf16);
     ~FuseStick();
     FuseStick(const FuseStick&) = delete;
     FuseStick& operator=(const FuseStick&) = delete;

@@ -1916,6 +1916,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>Der Papierkorb war belegt oder hat sich inzwischen geändert: versuchen Sie es erneut</translation>
     </message>
+    <message>
+        <source>Имя не подходит для этой файловой системы</source>
+        <translation>Name für dieses Dateisystem ungültig</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1916,6 +1916,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>The Trash was busy or changed meanwhile: try again</translation>
     </message>
+    <message>
+        <source>Имя не подходит для этой файловой системы</source>
+        <translation>Name not allowed on this file system</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1916,6 +1916,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>La Papelera estaba ocupada o cambió mientras tanto: inténtelo de nuevo</translation>
     </message>
+    <message>
+        <source>Имя не подходит для этой файловой системы</source>
+        <translation>Nombre no válido para este sistema de archivos</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

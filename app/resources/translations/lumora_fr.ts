@@ -1916,6 +1916,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>La Corbeille était occupée ou a changé entre-temps : réessayez</translation>
     </message>
+    <message>
+        <source>Имя не подходит для этой файловой системы</source>
+        <translation>Nom non valide pour ce système de fichiers</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

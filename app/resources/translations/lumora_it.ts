@@ -1916,6 +1916,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>Il Cestino era occupato o è cambiato nel frattempo: riprova</translation>
     </message>
+    <message>
+        <source>Имя не подходит для этой файловой системы</source>
+        <translation>Nome non valido per questo file system</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1906,6 +1906,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>ゴミ箱が使用中か、その間に変更されました。もう一度お試しください</translation>
     </message>
+    <message>
+        <source>Имя не подходит для этой файловой системы</source>
+        <translation>このファイルシステムでは使えない名前</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1906,6 +1906,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>휴지통이 사용 중이었거나 그사이 변경됨. 다시 시도하세요</translation>
     </message>
+    <message>
+        <source>Имя не подходит для этой файловой системы</source>
+        <translation>이 파일 시스템에서 쓸 수 없는 이름</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

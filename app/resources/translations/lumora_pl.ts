@@ -1926,6 +1926,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>Kosz był zajęty lub w międzyczasie się zmienił: spróbuj ponownie</translation>
     </message>
+    <message>
+        <source>Имя не подходит для этой файловой системы</source>
+        <translation>Nazwa niedozwolona w tym systemie plików</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1916,6 +1916,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>A Lixeira estava ocupada ou mudou nesse meio-tempo: tente novamente</translation>
     </message>
+    <message>
+        <source>Имя не подходит для этой файловой системы</source>
+        <translation>Nome não permitido neste sistema de arquivos</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1906,6 +1906,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>Çöp Sepeti meşguldü ya da bu arada değişti: yeniden deneyin</translation>
     </message>
+    <message>
+        <source>Имя не подходит для этой файловой системы</source>
+        <translation>Ad bu dosya sisteminde kullanılamaz</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

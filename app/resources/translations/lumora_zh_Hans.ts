@@ -1906,6 +1906,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>废纸篓正忙或在此期间已更改：请重试</translation>
     </message>
+    <message>
+        <source>Имя не подходит для этой файловой системы</source>
+        <translation>此文件系统不允许该名称</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -37,6 +37,8 @@ QString removalFailureText(const engine::CleanReport::Failure& failure) {
             return Lumora::tr("Вам недоступно для чтения: можно только удалить навсегда");
         case Kind::nameTooLong:
             return Lumora::tr("Имя слишком длинное для этой файловой системы");
+        case Kind::nameRefused:
+            return Lumora::tr("Имя не подходит для этой файловой системы");
         case Kind::noSpace:
             return Lumora::tr("На диске не осталось места");
         case Kind::diskError:

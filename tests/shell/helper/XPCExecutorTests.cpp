@@ -412,6 +412,8 @@ TEST_F(XPCExecutorTest, EachKindTheHelperAnswersReadsInTheInterfaceLanguage) {
          "Für Sie nicht lesbar: nur endgültiges Löschen ist möglich"},
         {Kind::nameTooLong, "Имя слишком длинное для этой файловой системы",
          "Name zu lang für dieses Dateisystem"},
+        {Kind::nameRefused, "Имя не подходит для этой файловой системы",
+         "Name für dieses Dateisystem ungültig"},
         {Kind::noSpace, "На диске не осталось места", "Kein Platz mehr auf dem Volume"},
         {Kind::diskError, "Ошибка чтения или записи диска",
          "Fehler beim Lesen oder Schreiben des Volumes"},

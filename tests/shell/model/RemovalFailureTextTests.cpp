@@ -29,6 +29,7 @@ TEST(RemovalFailureText, EachKindInWordsOfItsOwn) {
         {FailureKind::notReadable, "Вам недоступно для чтения: можно только удалить навсегда"},
         // A failed system call's own words never show: they are the system's language.
         {FailureKind::nameTooLong, "Имя слишком длинное для этой файловой системы"},
+        {FailureKind::nameRefused, "Имя не подходит для этой файловой системы"},
         {FailureKind::noSpace, "На диске не осталось места"},
         {FailureKind::diskError, "Ошибка чтения или записи диска"},
         {FailureKind::unreachable, "Диск не отвечает"},
