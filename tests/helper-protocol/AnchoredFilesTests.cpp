@@ -3832,7 +3832,7 @@ void runBetweenRenames() {
 // folder, or their lock folder), and another mover's recovery meeting that mover's staging folder
 // with the item in it: whichever of the two puts the item into "files", each mover answers where
 // its item is, and every item is in "files" with its record. In the home Trash and on a stick that
-// shows every file writable by all, whose locks lie in the user's lock folder in the home.
+// shows every file writable by all, where the user's lock folder in the home holds its locks too.
 TEST(AnchoredFilesInterruptedMove, MoversAnswerWhereTheirItemIsWhenTheLockFileIsRemovedMidMove) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick and becoming the user need root";
     for (const bool onStick : {false, true}) {
