@@ -3876,45 +3876,62 @@ TEST(AnchoredFilesInterruptedMove, MoversAnswerWhereTheirItemIsWhenTheLockFileIs
     }
 }
 
-// The movers' lock file removed while a mover holds its parts and its item is in its staging
-// folder, and made anew by another mover's: that one's recovery, holding the fresh file's part of
-// the staging folder, which was made before that file was born, judges it by the process its name
-// gives, alive here, and leaves it; the mover itself puts its item into "files" and answers it.
-TEST(AnchoredFilesInterruptedMove, AStagingFolderOlderThanItsLockFileIsJudgedByItsProcess) {
-    if (!runningAsRoot()) GTEST_SKIP() << "becoming the user needs root";
-    TempTree t;
-    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
-    const std::string home = makeHome(t);
-    const std::string dir = "dir";
-    ASSERT_EQ(::chown(t.folder(dir).c_str(), user, group), 0);
-    for (const char* name : {"first.txt", "a.txt", "b.txt"})
-        ASSERT_EQ(::chown(t.file(dir + "/" + name, name).c_str(), user, group), 0);
-    ASSERT_NO_THROW(AnchoredFiles::moveToTrash("first.txt", t.path(dir), home, user, group));
-    expectChildAnswer(runInChild([&]() -> std::string {
-        if (!becomeTheUser()) return "skip: cannot become the user";
-        std::string meanwhile = "the other never moved";
-        betweenRenames = [&] {
-            // Apart by more than a birth time's grain.
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            ::unlink(t.path(homeTrash + "/" + LockFile::name).c_str());
-            meanwhile = runInChild([&]() -> std::string {
-                const std::optional<Failure> f = failureOf(
-                    [&] { AnchoredFiles::moveToTrash("b.txt", t.path(dir), home, user, group); });
-                return f ? "b.txt: " + f->errorDescription() : "";
+// The Trash's own lock file removed while a mover holds its parts and its item is in its staging
+// folder (by the user clearing their Trash folder, or by anyone on a stick that shows every file
+// writable by all), and made anew by another mover of the account: that one's recovery, holding
+// the fresh file's part of the staging folder, leaves it all the same, and the mover itself puts
+// its item into "files" and answers it. In the home Trash, beside a mover in the same pid
+// namespace, the folder made before the fresh file was born is judged by the process its name
+// gives, alive; on such a stick, which shows no birth time, root's helper beside the application in
+// a pid namespace of its own, where that process is no process, by the part the helper holds in
+// the lock file both take as well in the account's lock folder.
+TEST(AnchoredFilesInterruptedMove, ALiveMoversFolderIsLeftWhenTheTrashsLockFileIsMadeAnew) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounts, pid namespaces and becoming the user need root";
+    for (const bool onStick : {false, true}) {
+        SCOPED_TRACE(onStick ? "a stick showing every file writable by all" : "the home Trash");
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        const std::string home = makeHome(t);
+        std::optional<FuseStick> stick;
+        if (onStick && !madeStick(t, stick, FuseStick::Modes::shown0777))
+            GTEST_SKIP() << stick->error();
+        const std::string dir = onStick ? "stick/dir" : "dir";
+        const std::string trash = onStick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
+        ASSERT_EQ(::chown(t.folder(dir).c_str(), user, group), 0);
+        for (const char* name : {"first.txt", "a.txt", "b.txt"})
+            ASSERT_EQ(::chown(t.file(dir + "/" + name, name).c_str(), user, group), 0);
+        ASSERT_NO_THROW(AnchoredFiles::moveToTrash("first.txt", t.path(dir), home, user, group));
+        expectChildAnswer(runInChild([&]() -> std::string {
+            // On the stick, root's helper, so that the other can have a pid namespace of its own.
+            if (!onStick && !becomeTheUser()) return "skip: cannot become the user";
+            std::string meanwhile = "the other never moved";
+            betweenRenames = [&] {
+                // Apart by more than a birth time's grain.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                ::unlink(t.path(trash + "/" + LockFile::name).c_str());
+                std::function<std::string()> other = [&]() -> std::string {
+                    if (::geteuid() == 0 && !becomeTheUser()) return "skip: cannot become the user";
+                    const std::optional<Failure> f = failureOf([&] {
+                        AnchoredFiles::moveToTrash("b.txt", t.path(dir), home, user, group);
+                    });
+                    return f ? "b.txt: " + f->errorDescription() : "";
+                };
+                meanwhile = runInChild(onStick ? inOwnPidNamespace(other) : other);
+                if (meanwhile.empty() && t.exists(trash + "/files/a.txt"))
+                    meanwhile = "the other's recovery took a.txt on from its live mover";
+            };
+            lumora::helper_protocol::TrashStaging::setBetweenRenames(runBetweenRenames);
+            std::string placed;
+            const std::optional<Failure> f = failureOf([&] {
+                placed = AnchoredFiles::moveToTrash("a.txt", t.path(dir), home, user, group);
             });
-            if (meanwhile.empty() && t.exists(homeTrash + "/files/a.txt"))
-                meanwhile = "the other's recovery took a.txt on from its live mover";
-        };
-        lumora::helper_protocol::TrashStaging::setBetweenRenames(runBetweenRenames);
-        std::string placed;
-        const std::optional<Failure> f = failureOf(
-            [&] { placed = AnchoredFiles::moveToTrash("a.txt", t.path(dir), home, user, group); });
-        if (f) return "a.txt: " + f->errorDescription();
-        return meanwhile + (placed == "a.txt" ? "" : "; a.txt answered as " + placed);
-    }));
-    EXPECT_EQ(t.read(homeTrash + "/files/a.txt"), "a.txt");
-    EXPECT_EQ(t.read(homeTrash + "/files/b.txt"), "b.txt");
-    EXPECT_EQ(outOfSight(t, homeTrash), std::vector<std::string>{});
+            if (f) return "a.txt: " + f->errorDescription();
+            return meanwhile + (placed == "a.txt" ? "" : "; a.txt answered as " + placed);
+        }));
+        EXPECT_EQ(t.read(trash + "/files/a.txt"), "a.txt");
+        EXPECT_EQ(t.read(trash + "/files/b.txt"), "b.txt");
+        EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
+    }
 }
 
 // The staging folder of the Trash's own mover, removed between the reservation of its item's
