@@ -1,17 +1,17 @@
-// The folder of an account's own in its home that holds the lock files (`LockFile`) of its Trash
-// folders whose own lock file would not be the account's alone: on a file system that shows every
-// file as one account's with one mode, a stick's masks decide who may open it (mounted with no mask
-// or "umask=0", every file shows writable by all, so it is never as made and no lock is kept; with
-// "fmask=0022", anyone may read it and hold its parts shared). Here no other account may enter, so
-// no other account may hold any part, whatever the stick's masks.
+// The folder of an account's own in its home that holds a second lock file (`LockFile`) for each
+// of its Trash folders whose own lock file another account may open: on a file system that shows
+// every file as one account's with one mode, a stick's masks decide who may (mounted with no mask
+// or "umask=0", every file shows writable by all; with "fmask=0022", anyone may read it and hold
+// its parts shared). The Trash's own stays the one place every mover of the Trash takes its locks
+// (`TrashStaging::OwnersKept`), since it alone is found from the Trash whatever home a mover sees;
+// this one is taken as well, by the movers that find it, so that they still see one another's
+// locks where another account removes or replaces the Trash's own.
 //
 // `<home>/.local/state/lumora-locks`: each folder on the way opened without following a link and
 // made where missing, mode 0700, as the account (root's helper acting as the account, `ActingAs`),
 // so it is born theirs; it serves only where it shows as a folder of the account's own that no one
 // else may enter. A Trash folder's lock file there is named by that folder's device and inode, made
-// as the account where missing and kept. The application and root's helper find the same one from
-// the home they both know (the account's home, never "$XDG_DATA_HOME", which the helper cannot
-// know), and so does an application in a sandbox sharing the home, in whatever pid namespace.
+// as the account where missing and kept.
 #pragma once
 
 #include <sys/types.h>

@@ -104,11 +104,11 @@ std::string shown(std::string_view name) {
 // and a recovery judges an empty staging folder only while it holds it exclusively. Here, shared,
 // for the move of `item`: tried again while a recovery holds it until `patience` has passed, then
 // the move is refused and the Trash marked in `busy` where given. Only the owner's processes and
-// root can hold it exclusively. Where no lock is kept there, none is held (the name's process
-// number stands in there).
-Held lockForMaking(const platform::LockFile::At& locks, int trashFolder, std::string_view item,
-                   std::chrono::milliseconds patience, BusyTrashes* busy) {
-    Held held = platform::LockFile::take(locks, Part::making, false, patience);
+// root can hold it exclusively, unless another account may write the lock file (a stick showing it
+// 0777). Where no lock is kept there, none is held (the name's process number stands in there).
+OwnersKept::Held lockForMaking(OwnersKept& owners, int trashFolder, std::string_view item,
+                               std::chrono::milliseconds patience, BusyTrashes* busy) {
+    OwnersKept::Held held = owners.take(Part::making, false, patience);
     if (held.lock == Lock::heldByAnother) {
         if (busy) busy->add(trashFolder);
         throw AnchoredFiles::TrashBusy("move " + shown(item) + " (another process holds the Trash)",
@@ -316,7 +316,7 @@ int stillAt(int parent, const std::string& name, const struct stat& opened) {
 // still there and empty, into `fd`, its lock into `lock`: 0, else why not (see `Folder::Folder`),
 // `fd` and `lock` left as they were.
 int openMade(int parent, const std::string& name, const struct stat& made, OwnersKept& owners,
-             std::chrono::milliseconds patience, FileDescriptor& fd, FileDescriptor& lock) {
+             std::chrono::milliseconds patience, FileDescriptor& fd, OwnersKept::Held& lock) {
     FileDescriptor opened(
         ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st;
@@ -326,7 +326,7 @@ int openMade(int parent, const std::string& name, const struct stat& made, Owner
     // Held by a recovery: not this mover's. Shared, as no other mover takes this folder's lock, so
     // that a process that may only read the lock file cannot keep it back. Where no lock is kept,
     // the name's process number stands in.
-    Held held = platform::LockFile::take(owners.locks(), Part::of(st), false, patience);
+    OwnersKept::Held held = owners.take(Part::of(st), false, patience);
     if (held.lock == Lock::heldByAnother) return EWOULDBLOCK;
     if (const int error = stillAt(parent, name, st)) return error;
     try {
@@ -335,7 +335,7 @@ int openMade(int parent, const std::string& name, const struct stat& made, Owner
         return failure.code();
     }
     fd = std::move(opened);
-    lock = std::move(held.fd);
+    lock = std::move(held);
     return 0;
 }
 
@@ -396,7 +396,7 @@ Folder::Folder(int trashFolder, std::string_view item, OwnersKept* owners, BusyT
     const std::chrono::milliseconds patience =
         busy && busy->found(parent_) ? std::chrono::milliseconds(0) : makingPatience.load();
     // Until the folder made is locked here, no recovery judges an empty folder of this Trash.
-    const Held making = lockForMaking(kept.locks(), parent_, item, patience, busy);
+    const OwnersKept::Held making = lockForMaking(kept, parent_, item, patience, busy);
     // A name taken goes to the next one; a folder made is judged once, so that a move makes one.
     for (int attempt = 0;; ++attempt) {
         name_ = platform::ScratchName::next(prefix, made++);
@@ -429,8 +429,8 @@ void Folder::takeBackRefused(const struct stat& made) const {
         (void)::unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
 }
 
-Folder::Folder(int trashFolder, std::string name, FileDescriptor fd, FileDescriptor lock, Note note,
-               std::string reserved)
+Folder::Folder(int trashFolder, std::string name, FileDescriptor fd, OwnersKept::Held lock,
+               Note note, std::string reserved)
     : parent_(trashFolder),
       name_(std::move(name)),
       fd_(std::move(fd)),
@@ -605,7 +605,7 @@ class Recovery {
                                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st;
         if (!fd || ::fstat(fd.get(), &st) != 0 || !madeAsMoversMakeThem(owners_, st)) return;
-        std::optional<FileDescriptor> lock = moverDied(fd.get(), name, st);
+        std::optional<OwnersKept::Held> lock = moverDied(fd.get(), name, st);
         if (!lock) return;
         std::optional<std::string> noteName = noteIn(fd.get(), st.st_uid);
         if (!noteName) return;
@@ -642,8 +642,8 @@ class Recovery {
     // between the two (the Trash's making lock, held here), and then it is abandoned, whatever
     // process number its name gives, since numbers differ between pid namespaces and locks do not.
     // Where no lock is kept, the process named is gone.
-    std::optional<FileDescriptor> moverDied(int fd, const std::string& name,
-                                            const struct stat& st) const {
+    std::optional<OwnersKept::Held> moverDied(int fd, const std::string& name,
+                                              const struct stat& st) const {
         std::vector<std::string> names;
         try {
             names = AnchoredTree::entryNames(fd);
@@ -651,7 +651,7 @@ class Recovery {
             return std::nullopt;  // unread: left for the next time
         }
         if (!names.empty()) return lockHere(st, name, fd);
-        const Held making = platform::LockFile::take(owners_.locks(), Part::making, true);
+        const OwnersKept::Held making = owners_.take(Part::making, true);
         switch (making.lock) {
             case Lock::taken:
                 return lockHere(st, name);
@@ -665,27 +665,32 @@ class Recovery {
     }
 
     // The lock of the staging folder examined as `st`, taken here; none where another holds it.
-    // Where no lock is kept, the process named is gone. With `filled`, the folder holding
-    // something: made before the lock file held here was (one removed and made anew meanwhile), it
-    // may be a live mover's that holds its lock in the one removed, so there too the process named
-    // is gone. (An empty one taken so refuses its mover's move at most: its item stays.)
-    std::optional<FileDescriptor> lockHere(const struct stat& st, const std::string& name,
-                                           int filled = -1) const {
-        Held held = platform::LockFile::take(owners_.locks(), Part::of(st), true);
+    // Where no lock is kept, the process named is gone. Where the Trash's own lock file keeps
+    // none, but the account's does, the one only this home's movers take, the process named is
+    // gone too: a mover of another home holds its lock in the Trash's own alone. With `filled`,
+    // the folder holding something: made before the Trash's own lock file held here was (one
+    // removed and made anew meanwhile), it may be a live mover's that holds its lock in the one
+    // removed, so there too the process named is gone. (An empty one taken so refuses its mover's
+    // move at most: its item stays.)
+    std::optional<OwnersKept::Held> lockHere(const struct stat& st, const std::string& name,
+                                             int filled = -1) const {
+        OwnersKept::Held held = owners_.take(Part::of(st), true);
         switch (held.lock) {
-            case Lock::taken:
-                if (filled >= 0 && madeBefore(filled, held.fd.get()) &&
-                    !platform::ScratchName::leftByTheDead(name, prefix))
+            case Lock::taken: {
+                const bool locksTell =
+                    held.own && !(filled >= 0 && madeBefore(filled, held.own.get()));
+                if (!locksTell && !platform::ScratchName::leftByTheDead(name, prefix))
                     return std::nullopt;
                 if (void (*step)(const char*) = asRecoveryLocks.load()) step(name.c_str());
-                return std::move(held.fd);
+                return held;
+            }
             case Lock::heldByAnother:
                 return std::nullopt;
             case Lock::notKept:
                 break;
         }
         if (!platform::ScratchName::leftByTheDead(name, prefix)) return std::nullopt;
-        return FileDescriptor{};
+        return OwnersKept::Held{};
     }
 
     // The note's name ("" for none) where the folder holds nothing but a note and the item, as a
@@ -846,11 +851,17 @@ void setAsRecoveryLocks(void (*step)(const char* name)) {
 }
 
 OwnersKept::OwnersKept(int trashFolder, AccountLockFile accountLocks)
-    : folder_(trashFolder), accountLocks_(std::move(accountLocks)) {}
+    : folder_(trashFolder), accountLocks_(std::move(accountLocks)), own_{trashFolder} {}
 
-const std::optional<platform::LockFile::At>& OwnersKept::account() {
-    if (!account_) account_ = accountLocks_ ? accountLocks_() : std::nullopt;
-    return *account_;
+const std::optional<platform::LockFile::At>& OwnersKept::addition() {
+    if (!addition_) {
+        // Judged by what the Trash's own file shows, which every mover sees alike.
+        std::optional<platform::LockFile::At> account;
+        if (accountLocks_ && !platform::LockFile::closedToOthers(own_)) account = accountLocks_();
+        if (account && !platform::LockFile::asMade(*account)) account.reset();
+        addition_ = std::move(account);
+    }
+    return *addition_;
 }
 
 bool OwnersKept::operator()() {
@@ -859,17 +870,23 @@ bool OwnersKept::operator()() {
 }
 
 const platform::LockFile::At& OwnersKept::locks() {
-    if (!locks_) {
-        // Judged by what the file shows, which every mover sees alike: never by whether the file
-        // system keeps owners, which the account's prober and root's may answer apart (a stick
-        // showing files 0600 and folders 0700 shows them as the account made them).
-        const platform::LockFile::At own{folder_};
-        if (platform::LockFile::closedToOthers(own))
-            locks_ = own;
-        else
-            locks_ = account() && platform::LockFile::asMade(*account()) ? *account() : own;
+    return own_;
+}
+
+OwnersKept::Held OwnersKept::take(off_t part, bool exclusive, std::chrono::milliseconds patience) {
+    Held held;
+    Lock account = Lock::notKept;
+    if (const std::optional<platform::LockFile::At>& at = addition()) {
+        platform::LockFile::Held taken = platform::LockFile::take(*at, part, exclusive, patience);
+        if (taken.lock == Lock::heldByAnother) return {{}, {}, Lock::heldByAnother};
+        account = taken.lock;
+        held.account = std::move(taken.fd);
     }
-    return *locks_;
+    platform::LockFile::Held own = platform::LockFile::take(own_, part, exclusive, patience);
+    if (own.lock == Lock::heldByAnother) return {{}, {}, Lock::heldByAnother};
+    held.own = std::move(own.fd);
+    held.lock = own.lock == Lock::taken || account == Lock::taken ? Lock::taken : Lock::notKept;
+    return held;
 }
 
 std::chrono::milliseconds setMakingPatience(std::chrono::milliseconds patience) {

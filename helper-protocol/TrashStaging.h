@@ -27,10 +27,10 @@
 // shared from before the folder is made until that folder's own lock is held. A recovery holding it
 // exclusively knows that no mover, in whatever pid namespace (a sandbox sharing the home), is
 // between the two; process numbers differ between namespaces, locks do not. The lock file is the
-// account's, made as the account where missing (root's helper makes it acting as the account), and
-// only the account's processes and root can hold its parts: where the Trash folder's own could be
-// opened by another account (a stick's masks decide who may), its locks lie in the account's lock
-// folder in the home (`OwnersKept`, `AccountLocks`). A mover waits for a part a bounded time only
+// Trash folder's own, which every mover of the Trash finds there whatever home it sees, made as the
+// account where missing (root's helper makes it acting as the account); where another account may
+// open it (a stick's masks decide who may), the account's own in its lock folder is taken as well
+// (`OwnersKept`, `AccountLocks`). A mover waits for a part a bounded time only
 // (an account may hold its own lock file locked for good): then the move is refused. A refused
 // move names the item, which stays where it stood, never the staging folder. Where the lock file
 // is removed while a mover holds its parts (the user clearing the Trash folder) and made anew by
@@ -94,34 +94,52 @@ struct Note {
 
 // Whether the file system of a Trash folder keeps owners (`FileSystemOwners`), asked once for a
 // move and then remembered: a prober that found the lock it waits for held does not wait again for
-// each staging folder there. And which lock file the movers of that Trash take their locks in: the
-// Trash folder's own where it stands as made and shows no group or other bit (so no other account
-// may open it: a file system keeping owners, or a stick whose masks show it so); else the one kept
-// for that folder in the account's lock folder (`AccountLocks`, `accountLocks`), where one can be
-// had, which no other account may open whatever a stick's masks show and which movers of the
-// account in any pid namespace, and root's helper, find alike; else the Trash folder's own, as
-// where no lock is kept. Chosen by what the file shows, which every mover sees alike, never by
-// whether the file system keeps owners, which the account's prober and root's may answer apart (a
-// stick showing files 0600 and folders 0700 shows them as the account made them). The prober of a
-// FUSE file system takes its lock there too.
+// each staging folder there. And where the movers of that Trash take their locks: in the Trash
+// folder's own lock file, the one place every mover of the Trash finds from the Trash itself,
+// whatever home, sandbox or pid namespace it runs in (the application and root's helper, each
+// seeing a home of its own, alike); the prober of a FUSE file system takes its lock there too.
+// Where another account may open that file (a stick whose masks show its files 0644 or 0777), the
+// one kept for that folder in the account's lock folder (`AccountLocks`, `accountLocks`), where one
+// can be had, is taken as well, before it and never instead of it: movers sharing that lock folder
+// still see one another's locks where another account removes or replaces the Trash's own. There
+// another account may hold a part of the Trash's own: shared, a dead mover's item stays in its
+// staging folder until it lets go; exclusively (where it may write the file, as it may write the
+// Trash itself), moves are refused in time. Never is a mover's lock taken in a file another mover
+// of the Trash may not take it in.
 class OwnersKept {
   public:
     // `accountLocks` is asked once, and only where the account's lock file is wanted.
     using AccountLockFile = std::function<std::optional<platform::LockFile::At>()>;
     explicit OwnersKept(int trashFolder, AccountLockFile accountLocks = {});
     bool operator()();
-    // Where the Trash's locks are taken, chosen once as above.
+    // The Trash folder's own lock file.
     const platform::LockFile::At& locks();
 
+    // A part held in the Trash's lock files, while this lives.
+    struct Held {
+        platform::FileDescriptor account;  // in the account's file, where it is added
+        platform::FileDescriptor own;      // in the Trash's own file, where its locks are kept
+        // Taken where held in either file and in no file found held by another; `notKept` where no
+        // lock is kept in either.
+        platform::LockFile::Lock lock = platform::LockFile::Lock::notKept;
+    };
+    // The part `part`, `exclusive` or shared, in the account's file first where it is added, then
+    // in the Trash's own: every mover and recovery takes them in that order, so that none holds
+    // one while it waits for another that a second holds while waiting for the first. Each is
+    // waited for at most `patience`; where either is held by another, none is held.
+    Held take(off_t part, bool exclusive,
+              std::chrono::milliseconds patience = std::chrono::milliseconds(0));
+
   private:
-    // The account's lock file, asked for once; none where it cannot be had.
-    const std::optional<platform::LockFile::At>& account();
+    // The account's lock file, where it is added; none where the Trash's own is closed to others
+    // or no account's file can be had.
+    const std::optional<platform::LockFile::At>& addition();
 
     int folder_;
     AccountLockFile accountLocks_;
-    std::optional<std::optional<platform::LockFile::At>> account_;
+    std::optional<std::optional<platform::LockFile::At>> addition_;
     std::optional<bool> kept_;
-    std::optional<platform::LockFile::At> locks_;
+    platform::LockFile::At own_;
 };
 
 // One move's staging folder. Every function throws `AnchoredFiles::Failure` or answers an errno.
@@ -183,8 +201,8 @@ class Folder {
 
   private:
     friend class Recovery;
-    Folder(int trashFolder, std::string name, platform::FileDescriptor fd,
-           platform::FileDescriptor lock, Note note, std::string reserved);
+    Folder(int trashFolder, std::string name, platform::FileDescriptor fd, OwnersKept::Held lock,
+           Note note, std::string reserved);
 
     // The folder made, `made` as it was found at its name, refused: an account's mover removes it
     // where it is still there and empty; root leaves it as it is.
@@ -202,7 +220,7 @@ class Folder {
     int parent_;
     std::string name_;
     platform::FileDescriptor fd_;
-    platform::FileDescriptor lock_;  // the folder's lock, let go once the folder is gone
+    OwnersKept::Held lock_;  // the folder's lock, let go once the folder is gone
     Note note_;
     std::string reserved_;     // the note's name in the folder, less the record's suffix
     bool recordMade_ = false;  // the record of `reserved_` in "info" is this move's

@@ -22,11 +22,11 @@ bool sameInode(const struct stat& a, const struct stat& b) {
 }
 
 // The lock file as made, as the file system shows it: a regular file of one link, owned as its
-// folder is, that no one but its owner may write (so no one else may lock it exclusively).
+// folder is. Its mode is what a stick's masks show, and may let others write it.
 bool shownAsMade(int folder, const struct stat& st) {
     struct stat parent;
     return S_ISREG(st.st_mode) && st.st_nlink == 1 && ::fstat(folder, &parent) == 0 &&
-           st.st_uid == parent.st_uid && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+           st.st_uid == parent.st_uid;
 }
 
 // The lock file at `at`, opened anew, never through a link, where it is as made.

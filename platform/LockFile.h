@@ -9,16 +9,18 @@
 // read the file (of another account, on a stick whose files show 0644 or 0755) can at most hold a
 // part shared, which never keeps the owner's shared locks back (an exclusive lock it does keep
 // back, and what only such a lock allows, a recovery or a settle, waits for the next time); no one
-// but the owner's processes and root can open it at all where it shows as made (0600). A lock on
-// the folder itself, which anyone who may read it can hold, would let another account hold the
-// owner back.
+// but the owner's processes and root can open it at all where it shows no group or other bit. On
+// a stick whose files show 0777 another account may hold its parts exclusively, as it may remove
+// the folder itself: the owner's processes are then refused in time, never let through without
+// the lock. A lock on the folder itself, which anyone who may read it can hold, would let another
+// account hold the owner back.
 //
 // The file is made once, where it is missing, and kept: one left behind is the one the next
 // process uses. Its folder's own, `.lumora-lock` in it, unless the caller keeps a folder's locks
-// elsewhere (`At`: a lock file of any name in a folder of the owner's own that no one else may
-// enter, for a folder where its own could be opened by others, as a stick's masks decide). One not
-// as made is never trusted: its locks are taken as not kept, as on a file system that keeps
-// none. Nothing waits on a lock unbounded, since an account may hold its own file locked for good.
+// elsewhere as well (`At`: a lock file of any name in a folder of the owner's own that no one else
+// may enter). One not as made (another file type, a second link, another owner than its folder's)
+// is never trusted: its locks are taken as not kept, as on a file system that keeps none. Nothing
+// waits on a lock unbounded, since an account may hold its own file locked for good.
 #pragma once
 
 #include <sys/stat.h>
@@ -70,7 +72,8 @@ inline bool make(int folder, struct stat* made = nullptr) {
     return make(At{folder}, made);
 }
 
-// Whether the lock file at `at` stands as made, so that its locks can be kept.
+// Whether the lock file at `at` stands as made, so that its locks can be kept, whoever else may
+// open it.
 bool asMade(const At& at);
 // Whether it stands as made and shows no group or other bit at all, so that no other account may
 // open it (where the file system keeps owners, or a stick's masks show it so to everyone).

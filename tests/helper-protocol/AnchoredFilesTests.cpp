@@ -2998,6 +2998,201 @@ TEST(AnchoredFilesMove, AMoverInItsOwnPidNamespaceBesideRootsOnAStickWritableByA
                                        FuseStick::Modes::shown0777, true, true, 500});
 }
 
+// Moves each mover of a pair makes in the table of movers that see two homes: where the fault
+// showed most, and in every other cell.
+constexpr int movesPerMoverWhereHardest = 1000;
+constexpr int movesPerMover = 50;
+
+// ---- movers of one account that see two homes -------------------------------------------------
+
+// How a mover of the account runs, and so which home it sees: where it would keep the account's
+// lock folder, if anywhere.
+enum class MoverKind {
+    passwdHome,     // the application, its home the account's
+    homeElsewhere,  // the application with "HOME" elsewhere (a snap's ~/snap/<name>/<rev>)
+    tmpfsHome,      // the application in a sandbox giving it a home of its own on a tmpfs
+    readOnlyHome,   // the application in a sandbox giving it a read-only home
+    rootsHelper,    // root's helper, its home the account's from the account database
+};
+
+const char* shownAs(MoverKind kind) {
+    switch (kind) {
+        case MoverKind::passwdHome:
+            return "the application";
+        case MoverKind::homeElsewhere:
+            return "the application with HOME elsewhere";
+        case MoverKind::tmpfsHome:
+            return "the application with a tmpfs home";
+        case MoverKind::readOnlyHome:
+            return "the application with a read-only home";
+        case MoverKind::rootsHelper:
+            return "root's helper";
+    }
+    return "";
+}
+
+// The home the mover of `kind` sees in `t`, prepared as it sees it: a sandbox's is a tmpfs of its
+// own, mounted in a mount namespace of the mover's own (readable and writable by the account, or
+// read-only). Runs in the mover's process, before it becomes the user; "" or what failed.
+std::string sandboxOf(MoverKind kind, const TempTree& t) {
+    if (kind != MoverKind::tmpfsHome && kind != MoverKind::readOnlyHome) return "";
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("skip: no private mount namespace: ") + std::strerror(errno);
+    const std::string options =
+        "size=1m,mode=0700,uid=" + std::to_string(user) + ",gid=" + std::to_string(group);
+    const unsigned long flags = kind == MoverKind::readOnlyHome ? MS_RDONLY : 0;
+    if (::mount("tmpfs", t.path("sandbox-home").c_str(), "tmpfs", flags, options.c_str()) != 0)
+        return std::string("skip: tmpfs cannot be mounted: ") + std::strerror(errno);
+    return "";
+}
+
+std::string seenHome(MoverKind kind, const TempTree& t) {
+    switch (kind) {
+        case MoverKind::homeElsewhere:
+            return t.path("home/snap/lumora/7");
+        case MoverKind::tmpfsHome:
+        case MoverKind::readOnlyHome:
+            return t.path("sandbox-home");
+        default:
+            return t.path("home");
+    }
+}
+
+// `count` moves of "<dir>-<k>" of `dir` of `t` into the account's Trash `trash` (a stick's, or the
+// home Trash of the account's own home whatever home the mover sees), by a mover of `kind`: ""
+// where every one landed in "files" at the name answered; else how many were refused, and how many
+// answered a name in "files" that does not hold the item, with the first of each.
+std::string movesBy(MoverKind kind, const TempTree& t, const std::string& dir,
+                    const std::string& trash, int count) {
+    if (std::string why = sandboxOf(kind, t); !why.empty()) return why;
+    if (kind != MoverKind::rootsHelper && !becomeTheUser()) return "skip: cannot become the user";
+    const lumora::platform::FileDescriptor folder = AnchoredFiles::openDirectory(t.path(dir));
+    const lumora::platform::FileDescriptor home = AnchoredFiles::openDirectory(t.path("home"));
+    const lumora::platform::FileDescriptor seen = AnchoredFiles::openDirectory(seenHome(kind, t));
+    int refused = 0, falseAnswers = 0;
+    std::string firstRefusal, firstFalse;
+    const std::string name = dir.substr(dir.rfind('/') + 1);
+    for (int k = 0; k < count; ++k) {
+        const std::string item = name + "-" + std::to_string(k);
+        std::string placed;
+        const std::optional<Failure> f = failureOf([&] {
+            placed = AnchoredFiles::moveToTrashAt(
+                item, folder.get(), t.path(dir), {home.get(), AnchoredFiles::trashName, seen.get()},
+                user, group);
+        });
+        if (f) {
+            if (refused++ == 0) firstRefusal = f->errorDescription();
+        } else if (t.read(trash + "/files/" + placed) != item || t.exists(dir + "/" + item)) {
+            if (falseAnswers++ == 0) firstFalse = item + " answered as " + placed;
+        }
+    }
+    if (refused == 0 && falseAnswers == 0) return "";
+    return std::string(shownAs(kind)) + ": " + std::to_string(refused) + " of " +
+           std::to_string(count) + " refused (the first: " + firstRefusal + "), " +
+           std::to_string(falseAnswers) + " answered falsely (the first: " + firstFalse + ")";
+}
+
+// A pair of movers of one account at once in one Trash, the first in a pid namespace of its own
+// where `twoNamespaces`, each moving `perMover` items.
+struct MoverPair {
+    MoverKind first;
+    MoverKind second;
+    bool hardest;  // the full count where every file shows 0777, in two pid namespaces
+};
+
+// Where the pair moves to: a stick's Trash as the stick shows it, or the home Trash.
+struct TrashPlace {
+    const char* what;
+    std::optional<FuseStick::Modes> stick;  // none: the home Trash
+};
+
+// What a pair's moves left: answers refused or false, items in "files" without their record, and
+// anything else out of sight.
+std::string twoMoversAtOnce(const MoverPair& pair, const TrashPlace& place, bool twoNamespaces,
+                            int perMover) {
+    TempTree t;
+    EXPECT_EQ(::chmod(t.root().c_str(), 0755), 0);
+    makeHome(t);
+    for (const char* f : {"home/snap", "home/snap/lumora", "home/snap/lumora/7"})
+        EXPECT_EQ(::chown(t.folder(f).c_str(), user, group), 0);
+    t.folder("sandbox-home");
+    std::optional<FuseStick> stick;
+    if (place.stick && !madeStick(t, stick, *place.stick)) return "skip: " + stick->error();
+    const std::string base = place.stick ? "stick/" : "";
+    const std::string trash = place.stick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
+    for (const std::string mover : {"first", "second"}) {
+        EXPECT_EQ(::chown(t.folder(base + mover).c_str(), user, group), 0);
+        for (int k = 0; k < perMover; ++k) {
+            const std::string item = mover + "-" + std::to_string(k);
+            EXPECT_EQ(::chown(t.file(base + mover + "/" + item, item).c_str(), user, group), 0);
+        }
+    }
+    std::function<std::string()> first = [&] {
+        return movesBy(pair.first, t, base + "first", trash, perMover);
+    };
+    if (twoNamespaces) first = inOwnPidNamespace(first);
+    const std::vector<std::string> answers = runTogether(
+        {first, [&] { return movesBy(pair.second, t, base + "second", trash, perMover); }}, 300);
+    std::string left;
+    for (const std::string& answer : answers) {
+        if (answer.starts_with("skip:")) return answer;
+        if (!answer.empty()) left += answer + "; ";
+    }
+    int withoutRecord = 0;
+    std::string firstHidden;
+    for (const std::string& hidden : outOfSight(t, trash)) {
+        if (hidden.ends_with(", with no record")) ++withoutRecord;
+        if (firstHidden.empty()) firstHidden = hidden;
+    }
+    if (withoutRecord > 0 || !firstHidden.empty())
+        left += std::to_string(withoutRecord) + " in \"files\" without their record, the first " +
+                "out of sight: " + firstHidden;
+    return left;
+}
+
+// Two movers of one account that see two homes (the application with "HOME" elsewhere, in a
+// sandbox with a home of its own on a tmpfs or read-only, beside another window of the account or
+// root's helper, which knows the home the account database gives) move into one Trash at once, in
+// one pid namespace or two: a stick's whose every file shows writable by all (mounted with "uid="
+// and no mask, or "umask=0"), or readable by all ("fmask=0022"), or the home Trash. Each finds its
+// locks from the Trash itself, so each recovery sees the other's live staging folders: none is
+// refused, every item is in "files" with its record, and every answer names it there. The full
+// 2 000 moves where the fault showed most (every file writable by all, two pid namespaces, one
+// mover with a lock folder of its own or none); 100 in every other cell, which runs every path
+// alike.
+TEST(AnchoredFilesMove, MoversOfOneAccountThatSeeTwoHomesLockInOneFile) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounts, pid namespaces and becoming the user need root";
+    const MoverPair pairs[] = {
+        {MoverKind::homeElsewhere, MoverKind::passwdHome, false},
+        {MoverKind::homeElsewhere, MoverKind::rootsHelper, true},
+        {MoverKind::tmpfsHome, MoverKind::passwdHome, false},
+        {MoverKind::tmpfsHome, MoverKind::rootsHelper, false},
+        {MoverKind::readOnlyHome, MoverKind::passwdHome, true},
+        {MoverKind::readOnlyHome, MoverKind::rootsHelper, false},
+        {MoverKind::passwdHome, MoverKind::rootsHelper, false},
+    };
+    const TrashPlace places[] = {
+        {"a stick showing every file 0777 (no mask, or umask=0)", FuseStick::Modes::shown0777},
+        {"a stick showing every file 0755 (fmask=0022)", FuseStick::Modes::shown0755},
+        {"the home Trash", std::nullopt},
+    };
+    for (const MoverPair& pair : pairs)
+        for (const TrashPlace& place : places)
+            for (const bool twoNamespaces : {false, true}) {
+                const bool hardest =
+                    pair.hardest && place.stick == FuseStick::Modes::shown0777 && twoNamespaces;
+                const int perMover = hardest ? movesPerMoverWhereHardest : movesPerMover;
+                const std::string cell = std::string(shownAs(pair.first)) + " beside " +
+                                         shownAs(pair.second) + ", " + place.what +
+                                         (twoNamespaces ? ", two pid namespaces" : "");
+                SCOPED_TRACE(cell);
+                const std::string left = twoMoversAtOnce(pair, place, twoNamespaces, perMover);
+                if (left.starts_with("skip:")) GTEST_SKIP() << left;
+                EXPECT_EQ(left, "");
+            }
+}
+
 // What a mover runs right after it made its staging folder, before it has opened and locked it.
 std::function<void()> onMaking;
 
@@ -3106,19 +3301,6 @@ LockFile::Held partHeld(const std::string& trash, off_t part, bool exclusive) {
     const lumora::platform::FileDescriptor folder(
         ::open(trash.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return LockFile::take(folder.get(), part, exclusive);
-}
-
-// The part `part` of the lock file kept for the Trash folder `trash` of `t` in the user's lock
-// folder in the home (where the locks of a stick's Trash lie), held as movers and recoveries hold
-// it.
-LockFile::Held accountPartHeld(const TempTree& t, const std::string& trash, off_t part,
-                               bool exclusive) {
-    const lumora::platform::FileDescriptor folder(::open(
-        t.path("home/.local/state/lumora-locks").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const struct stat st = t.status(trash);
-    return LockFile::take(
-        {folder.get(), std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino)}, part,
-        exclusive);
 }
 
 // The Trash's making lock as a mover holds it from before it makes its staging folder until it
@@ -3519,13 +3701,27 @@ std::string movesWithoutWaiting(const TempTree& t, const std::string& dir, const
     });
 }
 
+// What another account holding every lock it can take in a Trash holds back of its owner's.
+enum class HeldBack {
+    nothing,
+    // A dead mover's item, in its staging folder while the other holds its part of the lock file
+    // shared: the Trash's own lock file, where every mover of the account takes its locks, is one
+    // it may read.
+    deadMoversItem,
+    // Every move, refused in time, its item in place: the lock file is one it may write, as it may
+    // the Trash itself.
+    everyMove,
+};
+
 // Another account that can open a Trash folder (a home Trash made 0755 under a 0755 home; a stick
 // whose folders show 0755 to everyone, exFAT mounted with "dmask=0022") holding every lock it can
 // take on everything there it can open holds no move of the owner back: none is refused, none
 // waits for a lock, and what a mover that died left is in sight once the next move is done. Where
-// a stick shows files 0755 too ("umask=022"), or 0777 ("umask=0"), it may open a lock file there
-// and hold its parts, shared or exclusively, which keeps nothing back either: on such a stick the
-// movers' locks lie in the user's lock folder in the home.
+// a stick shows files 0755 too ("umask=022"), it may open the lock file there and hold its parts
+// shared, which holds no move back but keeps a dead mover's item in its staging folder until it
+// lets go; where it shows them 0777 ("umask=0"), it may hold them exclusively, and every move is
+// refused in time with its item in place, as no mover goes without the lock every mover of the
+// account takes. Once it lets go, the next move takes everything in.
 TEST(AnchoredFilesMove, AnotherAccountsLocksOnATrashHoldNoMoveOfItsOwnerBack) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick and other accounts need root";
     constexpr int moves = 4;
@@ -3534,25 +3730,24 @@ TEST(AnchoredFilesMove, AnotherAccountsLocksOnATrashHoldNoMoveOfItsOwnerBack) {
         std::optional<FuseStick::Modes> stick;  // none: the home Trash
         bool asUser;
         int how;
-        // A recovery waits for a staging folder's lock no one holds: one the other account holds a
-        // range of as it reads the lock file is left for later.
-        bool moverDied;
+        HeldBack heldBack;
     } cases[] = {
         {"a 0755 home Trash, the user's moves, held exclusively", std::nullopt, true, LOCK_EX,
-         true},
-        {"a 0755 home Trash, root's moves, held shared", std::nullopt, false, LOCK_SH, true},
+         HeldBack::nothing},
+        {"a 0755 home Trash, root's moves, held shared", std::nullopt, false, LOCK_SH,
+         HeldBack::nothing},
         {"folders shown 0755, files 0600, the user's moves, held exclusively",
-         FuseStick::Modes::masked, true, LOCK_EX, true},
+         FuseStick::Modes::masked, true, LOCK_EX, HeldBack::nothing},
         {"folders shown 0755, files 0600, root's moves, held shared", FuseStick::Modes::masked,
-         false, LOCK_SH, true},
+         false, LOCK_SH, HeldBack::nothing},
         {"every entry shown 0755, the user's moves, held exclusively", FuseStick::Modes::shown0755,
-         true, LOCK_EX, true},
+         true, LOCK_EX, HeldBack::deadMoversItem},
         {"every entry shown 0755, root's moves, held shared", FuseStick::Modes::shown0755, false,
-         LOCK_SH, true},
+         LOCK_SH, HeldBack::deadMoversItem},
         {"every entry shown 0777, the user's moves, held exclusively", FuseStick::Modes::shown0777,
-         true, LOCK_EX, true},
+         true, LOCK_EX, HeldBack::everyMove},
         {"every entry shown 0777, root's moves, held shared", FuseStick::Modes::shown0777, false,
-         LOCK_SH, true},
+         LOCK_SH, HeldBack::everyMove},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -3570,7 +3765,7 @@ TEST(AnchoredFilesMove, AnotherAccountsLocksOnATrashHoldNoMoveOfItsOwnerBack) {
         ASSERT_EQ(::chown(t.folder(dir).c_str(), user, group), 0);
         for (int k = 0; k < moves; ++k)
             ASSERT_EQ(::chown(t.file(dir + "/m" + std::to_string(k), "m").c_str(), user, group), 0);
-        for (const char* name : {"first.txt", "died.txt"})
+        for (const char* name : {"first.txt", "died.txt", "last.txt"})
             ASSERT_EQ(::chown(t.file(dir + "/" + name, name).c_str(), user, group), 0);
         ASSERT_NO_THROW(AnchoredFiles::moveToTrash("first.txt", t.path(dir), home, user, group));
         if (!c.stick) {
@@ -3578,25 +3773,49 @@ TEST(AnchoredFilesMove, AnotherAccountsLocksOnATrashHoldNoMoveOfItsOwnerBack) {
                                         ".local/share/Trash/files", ".local/share/Trash/info"})
                 ASSERT_EQ(::chmod(t.path("home/" + f).c_str(), 0755), 0);
         }
-        if (c.moverDied) {
-            ASSERT_EQ(moveKilledBetweenRenames(t, "died.txt", dir, c.asUser), "");
-        }
+        ASSERT_EQ(moveKilledBetweenRenames(t, "died.txt", dir, c.asUser), "");
 
-        const OtherAccountsLocks other(t.path(trash), c.how);
-        if (!expectChildAnswer(other.held.starts_with("skip:") ? other.held : "")) return;
-        ASSERT_TRUE(other.held.starts_with(". ")) << other.held;
-        if (c.stick == FuseStick::Modes::shown0755) {
-            EXPECT_NE(other.held.find(std::string(LockFile::name) + " (parts)"), std::string::npos)
-                << other.held;
+        {
+            const OtherAccountsLocks other(t.path(trash), c.how);
+            if (!expectChildAnswer(other.held.starts_with("skip:") ? other.held : "")) return;
+            ASSERT_TRUE(other.held.starts_with(". ")) << other.held;
+            if (c.stick == FuseStick::Modes::shown0755) {
+                EXPECT_NE(other.held.find(std::string(LockFile::name) + " (parts)"),
+                          std::string::npos)
+                    << other.held;
+            }
+            namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+            namespace FileSystemOwners = lumora::platform::FileSystemOwners;
+            const auto patience = TrashStaging::setMakingPatience(std::chrono::milliseconds(100));
+            const auto probing =
+                FileSystemOwners::setProbingPatience(std::chrono::milliseconds(100));
+            const std::string answer = movesWithoutWaiting(t, dir, home, c.asUser, moves);
+            FileSystemOwners::setProbingPatience(probing);
+            TrashStaging::setMakingPatience(patience);
+            if (c.heldBack == HeldBack::everyMove) {
+                EXPECT_NE(answer.find("m0 refused: "), std::string::npos) << answer;
+            } else {
+                expectChildAnswer(answer);
+            }
+            for (int k = 0; k < moves; ++k) {
+                const std::string m = "m" + std::to_string(k);
+                EXPECT_EQ(t.exists(trash + "/files/" + m), c.heldBack != HeldBack::everyMove) << k;
+                EXPECT_EQ(t.exists(dir + "/" + m), c.heldBack == HeldBack::everyMove) << k;
+            }
+            EXPECT_EQ(t.exists(trash + "/files/died.txt"), c.heldBack == HeldBack::nothing);
+            if (c.heldBack == HeldBack::nothing) {
+                EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
+            }
         }
-        expectChildAnswer(movesWithoutWaiting(t, dir, home, c.asUser, moves));
+        expectChildAnswer(runInChild([&]() -> std::string {
+            if (c.asUser && !becomeTheUser()) return "skip: cannot become the user";
+            const std::optional<Failure> f = failureOf(
+                [&] { AnchoredFiles::moveToTrash("last.txt", t.path(dir), home, user, group); });
+            return f ? f->errorDescription() : "";
+        }));
         EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
-        for (int k = 0; k < moves; ++k) {
-            EXPECT_TRUE(t.exists(trash + "/files/m" + std::to_string(k))) << k;
-        }
-        if (c.moverDied) {
-            EXPECT_EQ(t.read(trash + "/files/died.txt"), "died.txt");
-        }
+        EXPECT_EQ(t.read(trash + "/files/died.txt"), "died.txt");
+        EXPECT_EQ(t.read(trash + "/files/last.txt"), "last.txt");
     }
 }
 
@@ -3613,7 +3832,7 @@ void runBetweenRenames() {
 // folder, or their lock folder), and another mover's recovery meeting that mover's staging folder
 // with the item in it: whichever of the two puts the item into "files", each mover answers where
 // its item is, and every item is in "files" with its record. In the home Trash and on a stick that
-// shows every file writable by all, whose locks lie in the user's lock folder in the home.
+// shows every file writable by all, where the user's lock folder in the home holds its locks too.
 TEST(AnchoredFilesInterruptedMove, MoversAnswerWhereTheirItemIsWhenTheLockFileIsRemovedMidMove) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick and becoming the user need root";
     for (const bool onStick : {false, true}) {
@@ -3657,6 +3876,107 @@ TEST(AnchoredFilesInterruptedMove, MoversAnswerWhereTheirItemIsWhenTheLockFileIs
     }
 }
 
+// The Trash's own lock file removed while a mover holds its parts and its item is in its staging
+// folder (by the user clearing their Trash folder, or by anyone on a stick that shows every file
+// writable by all), and made anew by another mover of the account: that one's recovery, holding
+// the fresh file's part of the staging folder, leaves it all the same, and the mover itself puts
+// its item into "files" and answers it. In the home Trash, beside a mover in the same pid
+// namespace, the folder made before the fresh file was born is judged by the process its name
+// gives, alive; on such a stick, which shows no birth time, root's helper beside the application in
+// a pid namespace of its own, where that process is no process, by the part the helper holds in
+// the lock file both take as well in the account's lock folder.
+TEST(AnchoredFilesInterruptedMove, ALiveMoversFolderIsLeftWhenTheTrashsLockFileIsMadeAnew) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounts, pid namespaces and becoming the user need root";
+    for (const bool onStick : {false, true}) {
+        SCOPED_TRACE(onStick ? "a stick showing every file writable by all" : "the home Trash");
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        const std::string home = makeHome(t);
+        std::optional<FuseStick> stick;
+        if (onStick && !madeStick(t, stick, FuseStick::Modes::shown0777))
+            GTEST_SKIP() << stick->error();
+        const std::string dir = onStick ? "stick/dir" : "dir";
+        const std::string trash = onStick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
+        ASSERT_EQ(::chown(t.folder(dir).c_str(), user, group), 0);
+        for (const char* name : {"first.txt", "a.txt", "b.txt"})
+            ASSERT_EQ(::chown(t.file(dir + "/" + name, name).c_str(), user, group), 0);
+        ASSERT_NO_THROW(AnchoredFiles::moveToTrash("first.txt", t.path(dir), home, user, group));
+        expectChildAnswer(runInChild([&]() -> std::string {
+            // On the stick, root's helper, so that the other can have a pid namespace of its own.
+            if (!onStick && !becomeTheUser()) return "skip: cannot become the user";
+            std::string meanwhile = "the other never moved";
+            betweenRenames = [&] {
+                // Apart by more than a birth time's grain.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                ::unlink(t.path(trash + "/" + LockFile::name).c_str());
+                std::function<std::string()> other = [&]() -> std::string {
+                    if (::geteuid() == 0 && !becomeTheUser()) return "skip: cannot become the user";
+                    const std::optional<Failure> f = failureOf([&] {
+                        AnchoredFiles::moveToTrash("b.txt", t.path(dir), home, user, group);
+                    });
+                    return f ? "b.txt: " + f->errorDescription() : "";
+                };
+                meanwhile = runInChild(onStick ? inOwnPidNamespace(other) : other);
+                if (meanwhile.empty() && t.exists(trash + "/files/a.txt"))
+                    meanwhile = "the other's recovery took a.txt on from its live mover";
+            };
+            lumora::helper_protocol::TrashStaging::setBetweenRenames(runBetweenRenames);
+            std::string placed;
+            const std::optional<Failure> f = failureOf([&] {
+                placed = AnchoredFiles::moveToTrash("a.txt", t.path(dir), home, user, group);
+            });
+            if (f) return "a.txt: " + f->errorDescription();
+            return meanwhile + (placed == "a.txt" ? "" : "; a.txt answered as " + placed);
+        }));
+        EXPECT_EQ(t.read(trash + "/files/a.txt"), "a.txt");
+        EXPECT_EQ(t.read(trash + "/files/b.txt"), "b.txt");
+        EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
+    }
+}
+
+// The staging folder of the Trash's own mover, removed between the reservation of its item's
+// name and the item's coming in (the user clearing their Trash folder, or another's recovery
+// taking it for one left), refuses the move as the Trash busy and says why, of the item, which
+// stands where it stood; the record reserved goes with it.
+std::string trashOfRemovedStaging;
+
+void removeTheStagingFolder() {
+    lumora::helper_protocol::TrashStaging::setAsRecordIsWritten(nullptr);
+    for (const std::string& name : listing(trashOfRemovedStaging)) {
+        if (!name.starts_with(".lumora-move-")) continue;
+        const std::string folder = trashOfRemovedStaging + "/" + name;
+        for (const std::string& entry : listing(folder)) ::unlink((folder + "/" + entry).c_str());
+        ::rmdir(folder.c_str());
+    }
+}
+
+TEST(AnchoredFilesInterruptedMove, AStagingFolderRemovedBeforeItsItemCameInSaysSo) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    TempTree t;
+    const std::string home = makeHome(t);
+    t.file("dir/report.pdf", "pdf");
+    ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
+    trashOfRemovedStaging = t.path(homeTrash);
+    lumora::helper_protocol::TrashStaging::setAsRecordIsWritten(removeTheStagingFolder);
+    bool busy = false;
+    const std::optional<Failure> f = failureOf([&] {
+        try {
+            AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group);
+        } catch (const AnchoredFiles::TrashBusy&) {
+            busy = true;
+            throw;
+        }
+    });
+    lumora::helper_protocol::TrashStaging::setAsRecordIsWritten(nullptr);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(f->code(), EBUSY);
+    EXPECT_EQ(f->operation(), "move report.pdf (its folder in the Trash was removed)");
+    EXPECT_EQ(t.read("dir/report.pdf"), "pdf");
+    EXPECT_EQ(outOfSight(t, homeTrash), std::vector<std::string>{});
+    EXPECT_EQ(listing(t.path(homeTrash + "/files")), std::vector<std::string>{});
+}
+
 // The account holding its own prober's lock for good, beside 30 staging folders on a stick that
 // shows every folder as theirs, holds a move of root's helper for one wait at most: whether the
 // stick keeps owners is learnt once for the move, not again for each staging folder.
@@ -3675,7 +3995,7 @@ TEST(AnchoredFilesHelperTrash, AProbingLockHeldForGoodIsWaitedForOnceBesideManyS
         AnchoredFiles::moveToTrash("first.txt", t.path("stick/dir"), t.path("home"), user, group));
     for (int k = 0; k < 30; ++k)
         t.file(trash + "/.lumora-move-4194304-" + std::to_string(k) + "/x", "x");
-    const LockFile::Held probing = accountPartHeld(t, trash, LockFile::Part::probing, true);
+    const LockFile::Held probing = partHeld(t.path(trash), LockFile::Part::probing, true);
     ASSERT_EQ(probing.lock, LockFile::Lock::taken);
     lockWaits = 0;
     LockFile::setAsItWaits(countLockWait);
@@ -3690,16 +4010,21 @@ TEST(AnchoredFilesHelperTrash, AProbingLockHeldForGoodIsWaitedForOnceBesideManyS
 
 // A probe of the stick's owners that a prober which died left in a FUSE stick's Trash folder (a
 // file or a folder, whatever process its name gives) goes with the next move into that Trash,
-// the user's own or root's for them, though that move holds the Trash's making lock as it probes.
+// the user's own or root's for them, though that move holds the Trash's making lock as it probes;
+// also where the stick shows every file writable by all: the probing lock lies in the Trash's own
+// lock file there too, which every prober of the account finds whatever home it sees.
 TEST(AnchoredFilesMove, AProbeLeftInAStickTrashGoesWithTheNextMove) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
-    for (const bool asUser : {true, false}) {
-        SCOPED_TRACE(asUser ? "the user's move" : "root's move");
+    for (const auto& [asUser, modes] : {std::pair{true, FuseStick::Modes::shown0755},
+                                        std::pair{false, FuseStick::Modes::shown0755},
+                                        std::pair{true, FuseStick::Modes::shown0777},
+                                        std::pair{false, FuseStick::Modes::shown0777}}) {
+        SCOPED_TRACE(std::string(asUser ? "the user's move" : "root's move") +
+                     (modes == FuseStick::Modes::shown0777 ? ", every file shown 0777" : ""));
         TempTree t;
         ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
         const std::string home = makeHome(t);
-        FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain,
-                        FuseStick::Modes::shown0755);
+        FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain, modes);
         if (!stick.error().empty()) GTEST_SKIP() << stick.error();
         const std::string trash = "stick/.Trash-" + std::to_string(user);
         t.file("stick/dir/first.txt", "first");
