@@ -33,6 +33,7 @@
 #include <optional>
 #include <ostream>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "helper-protocol/ItemIdentityWire.h"
@@ -3161,37 +3162,49 @@ std::string twoMoversAtOnce(const MoverPair& pair, const TrashPlace& place, bool
 // 2 000 moves where the fault showed most (every file writable by all, two pid namespaces, one
 // mover with a lock folder of its own or none); 100 in every other cell, which runs every path
 // alike.
-TEST(AnchoredFilesMove, MoversOfOneAccountThatSeeTwoHomesLockInOneFile) {
+// Each cell is a test of its own, so that the hardest cells, which take long, neither share one
+// time-out with the rest nor run one after another.
+constexpr MoverPair moverPairs[] = {
+    {MoverKind::homeElsewhere, MoverKind::passwdHome, false},
+    {MoverKind::homeElsewhere, MoverKind::rootsHelper, true},
+    {MoverKind::tmpfsHome, MoverKind::passwdHome, false},
+    {MoverKind::tmpfsHome, MoverKind::rootsHelper, false},
+    {MoverKind::readOnlyHome, MoverKind::passwdHome, true},
+    {MoverKind::readOnlyHome, MoverKind::rootsHelper, false},
+    {MoverKind::passwdHome, MoverKind::rootsHelper, false},
+};
+
+const TrashPlace trashPlaces[] = {
+    {"a stick showing every file 0777 (no mask, or umask=0)", FuseStick::Modes::shown0777},
+    {"a stick showing every file 0755 (fmask=0022)", FuseStick::Modes::shown0755},
+    {"the home Trash", std::nullopt},
+};
+
+// A cell: a pair of movers (by its index), a place (by its index), and two pid namespaces or one.
+using MoverCell = std::tuple<std::size_t, std::size_t, bool>;
+
+class MoversThatSeeTwoHomes : public ::testing::TestWithParam<MoverCell> {};
+
+TEST_P(MoversThatSeeTwoHomes, LockInOneFile) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounts, pid namespaces and becoming the user need root";
-    const MoverPair pairs[] = {
-        {MoverKind::homeElsewhere, MoverKind::passwdHome, false},
-        {MoverKind::homeElsewhere, MoverKind::rootsHelper, true},
-        {MoverKind::tmpfsHome, MoverKind::passwdHome, false},
-        {MoverKind::tmpfsHome, MoverKind::rootsHelper, false},
-        {MoverKind::readOnlyHome, MoverKind::passwdHome, true},
-        {MoverKind::readOnlyHome, MoverKind::rootsHelper, false},
-        {MoverKind::passwdHome, MoverKind::rootsHelper, false},
-    };
-    const TrashPlace places[] = {
-        {"a stick showing every file 0777 (no mask, or umask=0)", FuseStick::Modes::shown0777},
-        {"a stick showing every file 0755 (fmask=0022)", FuseStick::Modes::shown0755},
-        {"the home Trash", std::nullopt},
-    };
-    for (const MoverPair& pair : pairs)
-        for (const TrashPlace& place : places)
-            for (const bool twoNamespaces : {false, true}) {
-                const bool hardest =
-                    pair.hardest && place.stick == FuseStick::Modes::shown0777 && twoNamespaces;
-                const int perMover = hardest ? movesPerMoverWhereHardest : movesPerMover;
-                const std::string cell = std::string(shownAs(pair.first)) + " beside " +
-                                         shownAs(pair.second) + ", " + place.what +
-                                         (twoNamespaces ? ", two pid namespaces" : "");
-                SCOPED_TRACE(cell);
-                const std::string left = twoMoversAtOnce(pair, place, twoNamespaces, perMover);
-                if (left.starts_with("skip:")) GTEST_SKIP() << left;
-                EXPECT_EQ(left, "");
-            }
+    const auto [pairAt, placeAt, twoNamespaces] = GetParam();
+    const MoverPair& pair = moverPairs[pairAt];
+    const TrashPlace& place = trashPlaces[placeAt];
+    const bool hardest =
+        pair.hardest && place.stick == FuseStick::Modes::shown0777 && twoNamespaces;
+    const int perMover = hardest ? movesPerMoverWhereHardest : movesPerMover;
+    SCOPED_TRACE(std::string(shownAs(pair.first)) + " beside " + shownAs(pair.second) + ", " +
+                 place.what + (twoNamespaces ? ", two pid namespaces" : ""));
+    const std::string left = twoMoversAtOnce(pair, place, twoNamespaces, perMover);
+    if (left.starts_with("skip:")) GTEST_SKIP() << left;
+    EXPECT_EQ(left, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(AnchoredFilesMove, MoversThatSeeTwoHomes,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, std::size(moverPairs)),
+                                            ::testing::Range<std::size_t>(0,
+                                                                          std::size(trashPlaces)),
+                                            ::testing::Bool()));
 
 // What a mover runs right after it made its staging folder, before it has opened and locked it.
 std::function<void()> onMaking;
