@@ -1,6 +1,7 @@
 #include "app/kit/art/ArtPainter.h"
 
 #include "app/kit/art/ArtPainting.h"
+#include "app/kit/art/PaintBands.h"
 
 #include <QPaintDevice>
 #include <QRect>
@@ -58,8 +59,8 @@ void ArtPainter::copy(const StillParts::Part& part) {
     const double ratio = painter_.device()->devicePixelRatioF();
     painter_.save();
     painter_.resetTransform();
-    painter_.drawImage(QRectF(QPointF(part.offset) / ratio, QSizeF(part.image.size()) / ratio),
-                       part.image);
+    const QRectF target(QPointF(part.offset) / ratio, QSizeF(part.image.size()) / ratio);
+    paintInBands(painter_, target, [&] { painter_.drawImage(target, part.image); });
     painter_.restore();
 }
 
@@ -134,8 +135,12 @@ void ArtPainter::place(const StillParts::Image& drawn, const QTransform& motion,
     painter_.save();
     painter_.setWorldTransform(placed * QTransform::fromScale(1 / ratio, 1 / ratio));
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The image's rim is clear, so its edges need no antialiasing, which would make a turned
+    // image's rows many spans each, too many to paint in bands.
+    painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setOpacity(painter_.opacity() * std::min(opacity, 1.0));
-    painter_.drawImage(QPointF(0, 0), drawn.image);
+    paintInBands(painter_, QRectF(QPointF(0, 0), drawn.image.size()),
+                 [&] { painter_.drawImage(QPointF(0, 0), drawn.image); });
     painter_.restore();
 }
 
@@ -162,7 +167,8 @@ void ArtPainter::layer(const Layer& layer, const std::function<void(ArtPainter&)
         });
         inner.resetTransform();
         inner.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        inner.drawImage(0, 0, mask.image);
+        paintInBands(inner, QRectF(QPointF(0, 0), mask.image.size()),
+                     [&] { inner.drawImage(0, 0, mask.image); });
     }
     inner.end();
     if (motion.isIdentity()) return compositeLayer(painter_, area, layer.opacity, picture);

@@ -1,5 +1,6 @@
 #include "app/kit/art/ArtPainting.h"
 
+#include "app/kit/art/PaintBands.h"
 #include "app/kit/controls/Blur.h"
 
 #include <QImage>
@@ -188,7 +189,8 @@ void compositeLayer(QPainter& painter, const QRect& area, double opacity, const 
     painter.save();
     painter.resetTransform();
     painter.setOpacity(painter.opacity() * std::min(opacity, 1.0));
-    painter.drawImage(QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio), image);
+    const QRectF target(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio);
+    paintInBands(painter, target, [&] { painter.drawImage(target, image); });
     painter.restore();
 }
 
@@ -215,7 +217,9 @@ void paintLayer(QPainter& painter, const Layer& layer,
         if (layer.clip) {
             inner.resetTransform();
             inner.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            inner.drawImage(0, 0, layerMask(area, toImage, *layer.clip));
+            const QImage mask = layerMask(area, toImage, *layer.clip);
+            paintInBands(inner, QRectF(QPointF(0, 0), mask.size()),
+                         [&] { inner.drawImage(0, 0, mask); });
         }
     }
     compositeLayer(painter, area, layer.opacity, image);

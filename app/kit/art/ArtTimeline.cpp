@@ -51,9 +51,9 @@ QImage ArtTimeline::render(double ratio) {
     QImage image = clearImage(size(), ratio);
     if (image.isNull()) return image;
     // Here, on the thread that draws the window: handed to another thread and waited for, the
-    // picture would wait for the scheduler to run that thread, which under load takes long. Qt's
-    // raster engine still shares a large fill out to its pool's threads and waits for them, as it
-    // does for every frame the window draws.
+    // picture would wait for the scheduler to run that thread, which under load takes long. The
+    // art draws its large images in bands (PaintBands), which Qt's raster engine does not share
+    // out to its pool's threads: at rest a picture waits for no other thread.
     QPainter painter(&image);
     paintPicture(painter);
     painter.end();

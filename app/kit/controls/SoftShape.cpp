@@ -11,6 +11,11 @@ namespace lumora::app {
 SoftShape::SoftShape(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::NoButton);
+    // Its own scale or turn, changed between frames (a breathing glow), is followed at once: the
+    // frame that shows the change places the slices too.
+    connect(this, &QQuickItem::scaleChanged, this, &SoftShape::followGrid);
+    connect(this, &QQuickItem::rotationChanged, this, &SoftShape::followGrid);
+    connect(this, &QQuickItem::transformOriginChanged, this, &SoftShape::followGrid);
 }
 
 void SoftShape::set(qreal& field, qreal value) {
@@ -42,7 +47,11 @@ void SoftShape::setDy(qreal dy) {
 
 void SoftShape::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size()) update();
+    if (now.size() != before.size()) {
+        update();
+    } else if (now.topLeft() != before.topLeft()) {
+        followGrid();
+    }
 }
 
 void SoftShape::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -52,6 +61,7 @@ void SoftShape::itemChange(ItemChange change, const ItemChangeData& value) {
     if (change != ItemSceneChange) return;
     disconnect(frames_);
     placedOn_.reset();
+    placing_ = false;
     if (value.window)
         frames_ =
             connect(value.window, &QQuickWindow::afterAnimating, this, &SoftShape::followGrid);
@@ -66,7 +76,9 @@ PixelGrid SoftShape::pixelGrid() const {
 }
 
 void SoftShape::followGrid() {
-    if (!placedOn_ || !isVisible()) return;
+    // Asked for during a frame, a placing costs a frame of its own; one already asked for is made
+    // in the coming frame, wherever the item then lies.
+    if (placing_ || !placedOn_ || !isVisible()) return;
     // Only the fraction of a pixel the item lies at matters: a move by whole pixels places the
     // slices as they were.
     auto fraction = [](double at) { return at - std::floor(at); };
@@ -75,11 +87,14 @@ void SoftShape::followGrid() {
     if (std::abs(fraction(now.origin.x()) - fraction(placedOn_->origin.x())) > near ||
         std::abs(fraction(now.origin.y()) - fraction(placedOn_->origin.y())) > near ||
         std::abs(now.perPoint.x() - placedOn_->perPoint.x()) > near ||
-        std::abs(now.perPoint.y() - placedOn_->perPoint.y()) > near)
+        std::abs(now.perPoint.y() - placedOn_->perPoint.y()) > near) {
+        placing_ = true;
         update();
+    }
 }
 
 QSGNode* SoftShape::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    placing_ = false;
     const QRectF shape = boundingRect().adjusted(margin_, margin_, -margin_, -margin_);
     const bool blurred = slices_.prepare(shape, radius_, blur_, color_);
     if (slices_.picture().isNull()) {

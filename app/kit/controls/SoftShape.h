@@ -5,9 +5,9 @@
 // blur has room; what lies beyond it is cut off.
 // The blur is run once and kept (see ShadowSlices); the item draws it as scene-graph nodes, so
 // that a move, a fade or a change of size costs no repaint and no blur. The slices meet on whole
-// device pixels wherever the item lies: after each frame's animations the item looks where it
-// now falls on the device, and only a new fraction of a pixel (or a new scale) places the slices
-// again.
+// device pixels wherever the item lies: when it moves, scales or turns itself, and after each
+// frame's animations (for a move of an ancestor), the item looks where it now falls on the
+// device, and only a new fraction of a pixel (or a new scale) places the slices again.
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QQuickItem>
@@ -61,6 +61,7 @@ class SoftShape : public QQuickItem {
     qreal dy_ = 0;
     ShadowSlices slices_;                // read and written only while the scene graph syncs
     std::optional<PixelGrid> placedOn_;  // the grid the slices were last placed on
+    bool placing_ = false;               // placing them again is asked for
     QMetaObject::Connection frames_;
 };
 

@@ -7,9 +7,12 @@
 #include "app/kit/controls/ShadowSlices.h"
 
 #include <gtest/gtest.h>
+#include <QEventLoop>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace lumora::app {
 namespace {
@@ -187,6 +190,48 @@ TEST(SoftShape, NoSeamWhereASliceMeetsTheMiddleAtAFractionalPlace) {
         const QImage drawn = screen.saveNow("soft-shape-half-pixel");
         EXPECT_EQ(seamPixels(drawn, true), 0);
         EXPECT_EQ(seamPixels(drawn, false), 0);
+    }
+}
+
+// Runs the event loop until a timer started now fires: a frame asked for before it (Qt asks the
+// platform for a frame with a shorter timer) is drawn by then, whatever the machine's load.
+void drawAskedFrames() {
+    QEventLoop loop;
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A glow that breathes changes its own scale between frames: the frame that shows the change
+// places its slices too, asking for no frame of its own after it.
+TEST(SoftShape, AChangeOfItsOwnScaleOrPlaceCostsOneFrame) {
+    Screen screen(R"(
+        SoftShape {
+            objectName: "shape"
+            x: 40; y: 20; width: 300; height: 100
+            margin: 30; blur: 18; shapeRadius: -1
+            color: Qt.rgba(0.2, 0.4, 0.9, 0.6)
+        })",
+                  {400, 160});
+    ASSERT_TRUE(screen.loaded());
+    QQuickItem* shape = screen.find("shape");
+    ASSERT_TRUE(shape);
+    screen.saveNow("soft-shape-breathing");
+    drawAskedFrames();
+    int frames = 0;
+    QObject::connect(screen.window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {{"scaled", [shape] { shape->setScale(1.013); }},
+                   {"scaled back", [shape] { shape->setScale(1); }},
+                   {"turned", [shape] { shape->setRotation(0.4); }},
+                   {"moved by a fraction of a pixel", [shape] { shape->setX(40.37); }}};
+    for (const auto& change : changes) {
+        frames = 0;
+        change.change();
+        EXPECT_TRUE(testing::waitUntil([&frames] { return frames > 0; })) << change.name;
+        drawAskedFrames();
+        EXPECT_EQ(frames, 1) << change.name;
     }
 }
 
