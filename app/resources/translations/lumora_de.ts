@@ -1916,6 +1916,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>Der Papierkorb war belegt oder hat sich inzwischen geändert: versuchen Sie es erneut</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>Dateien, die auf einem schreibgeschützten Volume nicht gelöscht werden können: %1. Sie bleiben, wo sie sind.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

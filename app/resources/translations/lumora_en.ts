@@ -1916,6 +1916,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>The Trash was busy or changed meanwhile: try again</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>Files that can’t be removed from a read-only disk: %1. They stay where they are.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1916,6 +1916,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>La Papelera estaba ocupada o cambió mientras tanto: inténtelo de nuevo</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>Archivos que no se pueden eliminar de un disco de solo lectura: %1. Se quedarán donde están.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1916,6 +1916,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>La Corbeille était occupée ou a changé entre-temps : réessayez</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>Fichiers impossibles à supprimer d’un disque en lecture seule : %1. Ils resteront en place.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1916,6 +1916,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>Il Cestino era occupato o è cambiato nel frattempo: riprova</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>File non rimovibili da un disco di sola lettura: %1. Resteranno al loro posto.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1906,6 +1906,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>ゴミ箱が使用中か、その間に変更されました。もう一度お試しください</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>読み出し専用のディスクから削除できないファイル：%1。これらはそのまま残ります。</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1906,6 +1906,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>휴지통이 사용 중이었거나 그사이 변경됨. 다시 시도하세요</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>읽기 전용 디스크에서 제거할 수 없는 파일: %1. 그대로 남아 있게 됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1926,6 +1926,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>Kosz był zajęty lub w międzyczasie się zmienił: spróbuj ponownie</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>Pliki, których nie da się usunąć z dysku tylko do odczytu: %1. Zostaną na miejscu.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

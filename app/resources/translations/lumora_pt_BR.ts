@@ -1916,6 +1916,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>A Lixeira estava ocupada ou mudou nesse meio-tempo: tente novamente</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>Arquivos que não podem ser removidos de um disco somente leitura: %1. Eles ficarão onde estão.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

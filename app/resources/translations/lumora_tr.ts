@@ -1906,6 +1906,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>Çöp Sepeti meşguldü ya da bu arada değişti: yeniden deneyin</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>Salt okunur diskten silinemeyen dosyalar: %1. Yerlerinde kalacaklar.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1906,6 +1906,10 @@
         <source>Корзина была занята или изменилась: попробуйте ещё раз</source>
         <translation>废纸篓正忙或在此期间已更改：请重试</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>无法从只读磁盘移除的文件：%1。它们会留在原处。</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>
