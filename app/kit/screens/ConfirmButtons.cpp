@@ -13,6 +13,11 @@ EscapeRoute escapeRoute(bool cancelOnEscape, bool hasEscape) {
     return hasEscape ? EscapeRoute::escapeAction : EscapeRoute::overlay;
 }
 
+double cardFit(double height, double room) {
+    if (height <= 0 || room <= 0 || height <= room) return 1;
+    return room / height;
+}
+
 QColor confirmFill(bool destructive, const QColor& accent) {
     return destructive ? QColor(217, 60, 63) : accent;
 }

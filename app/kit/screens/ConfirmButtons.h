@@ -17,6 +17,9 @@ EscapeRoute escapeRoute(bool cancelOnEscape, bool hasEscape);
 
 QColor confirmFill(bool destructive, const QColor& accent);
 QColor confirmText(bool destructive);
+// The scale a card of `height` is drawn at to lie whole within `room`: 1 where it fits (or
+// where nothing is laid out yet), else smaller, so that its top and its buttons stay in sight.
+double cardFit(double height, double room);
 
 }  // namespace confirm
 
@@ -82,6 +85,9 @@ class ConfirmStyle : public QObject {
     Q_INVOKABLE static QColor confirmFill(bool destructive, const QColor& accent);
     Q_INVOKABLE static QColor confirmText(bool destructive);
     Q_INVOKABLE static int escapeRoute(bool cancelOnEscape, const QVariant& escape);
+    Q_INVOKABLE static double cardFit(double height, double room) {
+        return confirm::cardFit(height, room);
+    }
 };
 
 }  // namespace lumora::app

@@ -12,9 +12,13 @@ FocusScope {
     property alias sound: confirmState.sound    // the failure cue's engine; silent without one
 
     readonly property bool up: confirmState.up
+    // A panel taller than the window allows is drawn smaller, whole, so that its top and its
+    // buttons stay in sight; its texts keep it below that where they can.
+    readonly property real fit: ConfirmStyle.cardFit(card.height,
+                                                      height - 2 * ScreenMetrics.confirmCardInset)
     // Where the card rests while up: what floats above the overlay keeps clear of it.
-    readonly property real cardTop: (height - card.height) / 2
-    readonly property real cardBottom: cardTop + card.height
+    readonly property real cardTop: (height - card.height * fit) / 2
+    readonly property real cardBottom: cardTop + card.height * fit
 
     ConfirmState {
         id: confirmState
@@ -57,7 +61,7 @@ FocusScope {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: ScreenMetrics.confirmCardRise * (1 - root.presence)
         opacity: root.presence
-        scale: 0.94 + 0.06 * root.presence
+        scale: (0.94 + 0.06 * root.presence) * root.fit
 
         SoftShape {
             anchors.fill: parent

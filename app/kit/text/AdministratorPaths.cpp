@@ -1,6 +1,7 @@
 #include "app/kit/text/AdministratorPaths.h"
 
 #include "app/kit/text/CountText.h"
+#include "app/kit/text/ElidedName.h"
 #include "app/kit/text/Lumora.h"
 
 namespace lumora::app::AdministratorPaths {
@@ -13,7 +14,7 @@ constexpr std::size_t shownCount = 4;
 QStringList shown(const std::vector<std::string>& paths) {
     QStringList list;
     for (std::size_t i = 0; i < paths.size() && i < shownCount; ++i)
-        list.append(QString::fromStdString(paths[i]));
+        list.append(elidedName(QString::fromStdString(paths[i]), pathLength));
     return list;
 }
 

@@ -1,6 +1,6 @@
 // The paths an administrator's prompt will be about, as a confirm panel names them before the
-// prompt comes: the first four, then how many more (" и ещё <n>", trimmed). The paths are the
-// helper's, as the models hold them.
+// prompt comes: the first four, each cut as a panel quotes a path, then how many more
+// (" и ещё <n>", trimmed). The paths are the helper's, as the models hold them.
 #pragma once
 
 #include <QString>

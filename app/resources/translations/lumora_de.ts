@@ -1920,6 +1920,10 @@
         <source>Имя не подходит для этой файловой системы</source>
         <translation>Name für dieses Dateisystem ungültig</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>Dateien, die auf einem schreibgeschützten Volume nicht gelöscht werden können: %1. Sie bleiben, wo sie sind.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

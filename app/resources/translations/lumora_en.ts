@@ -1920,6 +1920,10 @@
         <source>Имя не подходит для этой файловой системы</source>
         <translation>Name not allowed on this file system</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>Files that can’t be removed from a read-only disk: %1. They stay where they are.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

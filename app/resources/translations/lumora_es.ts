@@ -1920,6 +1920,10 @@
         <source>Имя не подходит для этой файловой системы</source>
         <translation>Nombre no válido para este sistema de archivos</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>Archivos que no se pueden eliminar de un disco de solo lectura: %1. Se quedarán donde están.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1920,6 +1920,10 @@
         <source>Имя не подходит для этой файловой системы</source>
         <translation>Nom non valide pour ce système de fichiers</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>Fichiers impossibles à supprimer d’un disque en lecture seule : %1. Ils resteront en place.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

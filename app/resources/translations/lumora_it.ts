@@ -1920,6 +1920,10 @@
         <source>Имя не подходит для этой файловой системы</source>
         <translation>Nome non valido per questo file system</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>File non rimovibili da un disco di sola lettura: %1. Resteranno al loro posto.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

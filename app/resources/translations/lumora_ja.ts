@@ -1910,6 +1910,10 @@
         <source>Имя не подходит для этой файловой системы</source>
         <translation>このファイルシステムでは使えない名前</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>読み出し専用のディスクから削除できないファイル：%1。これらはそのまま残ります。</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1910,6 +1910,10 @@
         <source>Имя не подходит для этой файловой системы</source>
         <translation>이 파일 시스템에서 쓸 수 없는 이름</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>읽기 전용 디스크에서 제거할 수 없는 파일: %1. 그대로 남아 있게 됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

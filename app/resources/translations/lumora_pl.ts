@@ -1930,6 +1930,10 @@
         <source>Имя не подходит для этой файловой системы</source>
         <translation>Nazwa niedozwolona w tym systemie plików</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>Pliki, których nie da się usunąć z dysku tylko do odczytu: %1. Zostaną na miejscu.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1920,6 +1920,10 @@
         <source>Имя не подходит для этой файловой системы</source>
         <translation>Nome não permitido neste sistema de arquivos</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>Arquivos que não podem ser removidos de um disco somente leitura: %1. Eles ficarão onde estão.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1910,6 +1910,10 @@
         <source>Имя не подходит для этой файловой системы</source>
         <translation>Ad bu dosya sisteminde kullanılamaz</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>Salt okunur diskten silinemeyen dosyalar: %1. Yerlerinde kalacaklar.</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1910,6 +1910,10 @@
         <source>Имя не подходит для этой файловой системы</source>
         <translation>此文件系统不允许该名称</translation>
     </message>
+    <message>
+        <source>С диска только для чтения не удалить файлов: %1. Они останутся на месте.</source>
+        <translation>无法从只读磁盘移除的文件：%1。它们会留在原处。</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -4,6 +4,8 @@
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 #include "app/shell/model/RemovalFailureText.h"
 
+#include <algorithm>
+
 namespace lumora::app {
 
 void LargeFilesConfirmSheet::setModel(LargeFilesModel* model) {
@@ -34,18 +36,21 @@ QString LargeFilesConfirmSheet::title() const {
     if (!model_) return {};
     const qsizetype offered = static_cast<qsizetype>(model_->offeredForGood().size());
     if (offered > 0) return largefiles::offerTitle(offeredNames(), offered);
-    return largefiles::confirmTitle(model_->checkedCount(), model_->removesForGood());
+    // What goes: the files of a read-only disk stay, as the body says.
+    return largefiles::confirmTitle(model_->checkedCount() - model_->pendingReadOnly(),
+                                    model_->removesForGood());
 }
 
 QString LargeFilesConfirmSheet::body() const {
     if (!model_) return {};
     const qsizetype offered = static_cast<qsizetype>(model_->offeredForGood().size());
     if (offered > 0) return largefiles::offerBody(offeredNames(), offered, model_->offeredBytes());
-    QString text = largefiles::confirmBody(model_->checkedBytes(), model_->removesForGood());
+    const std::int64_t going =
+        std::max<std::int64_t>(model_->checkedBytes() - model_->pendingReadOnlyBytes(), 0);
+    QString text = largefiles::confirmBody(going, model_->removesForGood());
     if (model_->pendingWithoutTrash()) text += QLatin1Char('\n') + noTrashText();
-    // In the words a listed read-only disk is locked with: those files stay.
     if (model_->pendingReadOnly() > 0)
-        text += QLatin1Char('\n') + removalFailureText({{}, {}, engine::FailureKind::readOnly});
+        text += QLatin1Char('\n') + largefiles::readOnlyNote(model_->pendingReadOnly());
     return text;
 }
 

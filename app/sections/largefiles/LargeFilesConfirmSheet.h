@@ -1,6 +1,7 @@
 // What the large files confirm panel says: the title and body for the mode and the ticked files
-// (naming them when it offers for good the files the Trash could not take; a last line, in the
-// words of a read-only disk, where some lie on a read-only mount), the warning about
+// (naming them when it offers for good the files the Trash could not take; counting and sizing
+// only what goes, a last line saying how many stay where some lie on a read-only mount), the
+// warning about
 // files only the helper could remove, or else the files the helper will remove (so the
 // administrator's prompt that follows is announced), and the confirm button's title; its two
 // buttons call the model. The texts follow the model live. GUI thread only.

@@ -105,7 +105,12 @@ Gathered gathered(const std::vector<engine::LargeFile>& shown, const Ticks& tick
     for (const engine::LargeFile& file : shown)
         if (ticked(file, ticks)) files->push_back(file);
     FolderIds folders = byFolder(*files);
-    return {std::move(files), std::move(folders)};
+    std::map<std::string, engine::FreedSpace> freed;
+    for (const engine::LargeFile& file : *files)
+        freed[platform::path::parent(file.id())].add(file.size, file.listed);
+    auto bytes = std::make_shared<FolderBytes>();
+    for (const auto& [folder, space] : freed) bytes->emplace(folder, space.bytes());
+    return {std::move(files), std::move(folders), std::move(bytes)};
 }
 
 Offer offered(const std::vector<engine::LargeFile>& files, const Ticks& ticks,

@@ -50,11 +50,13 @@ Ticks withAllTicked(const std::vector<engine::LargeFile>& shown, const Ticks& ti
 Ticks withNoneTicked(const std::vector<engine::LargeFile>& shown, const Ticks& ticks);
 
 // The ticked files among those shown, in list order, with their ids by folder, each folder's
-// sorted.
+// sorted, and what removing each folder's files frees.
 using FolderIds = std::map<std::string, std::shared_ptr<const std::vector<std::string>>>;
+using FolderBytes = std::map<std::string, std::int64_t>;
 struct Gathered {
     FileList files;
     FolderIds byFolder;
+    std::shared_ptr<const FolderBytes> bytesByFolder;
 };
 FolderIds byFolder(const std::vector<engine::LargeFile>& files);
 Gathered gathered(const std::vector<engine::LargeFile>& shown, const Ticks& ticks);

@@ -121,6 +121,7 @@ void LargeFilesModel::setConfirming(bool on) {
     if (!on) {
         withoutTrash_ = false;
         ++trashAsks_;
+        listWork_.letGo(std::exchange(readOnlyBytesOf_, nullptr));
     }
     if (!on && !offeredForGood_->empty()) {
         listWork_.letGo(std::exchange(offeredForGood_,

@@ -169,6 +169,8 @@ class LargeFilesModel : public SectionModel {
     // files are never the helper's; a removal leaves them, its failure saying the disk is
     // read-only. A panel all of whose files are so closes once known, its toast saying so.
     int pendingReadOnly() const { return pendingReadOnly_; }
+    // What those files hold: bytes the removal does not free. 0 for an offer for good.
+    std::int64_t pendingReadOnlyBytes() const { return pendingReadOnlyBytes_; }
     const std::map<Filter, std::int64_t>& filterSizes() const { return filterSizes_; }
     const std::vector<engine::LargeFile>& shown() const { return *shown_; }
     // The same list, shared: a new list is a new one.
@@ -300,10 +302,14 @@ class LargeFilesModel : public SectionModel {
     // Trash for any of the files; when every mount says so, the panel's removal is for good.
     void askTrash(std::shared_ptr<const largefiles::FolderIds> byFolder);
     // Asks off the GUI thread, one question per mount, which of the files' folders lie on a
-    // read-only mount; their files leave the pending helper paths and count as read-only.
-    void askReadOnly(std::shared_ptr<const largefiles::FolderIds> byFolder);
+    // read-only mount; their files leave the pending helper paths and count as read-only, with
+    // what `bytes` says they hold (none for an offer, whose panel says no size of them).
+    void askReadOnly(std::shared_ptr<const largefiles::FolderIds> byFolder,
+                     std::shared_ptr<const largefiles::FolderBytes> bytes = nullptr);
     // Whether the file's folder was found on a read-only mount.
     bool onReadOnlyMount(const std::string& id) const;
+    // What the folder's files of the panel hold, as gathered for it; 0 when not known.
+    std::int64_t askedBytes(const std::string& folder) const;
     // The panel whose every file lies on a read-only mount closes, a toast saying they stay.
     void closeReadOnlyPanel();
     // A folder's answer taken: its helper paths among those still awaited join `paths`.
@@ -398,6 +404,8 @@ class LargeFilesModel : public SectionModel {
     std::map<std::string, bool> readOnlyFolders_;
     largefiles::FolderIds readOnlyAwaited_;
     int pendingReadOnly_ = 0;
+    std::int64_t pendingReadOnlyBytes_ = 0;
+    std::shared_ptr<const largefiles::FolderBytes> readOnlyBytesOf_;  // the asked folders' bytes
     int readOnlyAsked_ = 0;  // the files of the panel asked about
     largefiles::FileList offeredForGood_ = std::make_shared<const std::vector<engine::LargeFile>>();
     std::int64_t offeredBytes_ = 0;

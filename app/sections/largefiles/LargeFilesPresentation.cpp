@@ -6,6 +6,7 @@
 
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/CountText.h"
+#include "app/kit/text/ElidedName.h"
 #include "app/kit/text/ListText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/text/SkippedDisks.h"
@@ -119,14 +120,22 @@ QString helperWarning(int pendingPrivileged) {
         .arg(countText(pendingPrivileged));
 }
 
+QString readOnlyNote(int pendingReadOnly) {
+    if (pendingReadOnly < 1) return {};
+    return Lumora::tr("С диска только для чтения не удалить файлов: %1. Они останутся на месте.")
+        .arg(countText(pendingReadOnly));
+}
+
 QString offerTitle(const QStringList& first, qsizetype count) {
     if (count == 1 && !first.isEmpty())
-        return Lumora::tr("Удалить «%1» навсегда?").arg(first.front());
+        return Lumora::tr("Удалить «%1» навсегда?").arg(elidedName(first.front()));
     return confirmTitle(static_cast<int>(count), true);
 }
 
 QString offerBody(const QStringList& first, qsizetype count, std::int64_t bytes) {
-    QString listed = listText(first.mid(0, offerNamed));
+    QStringList shown;
+    for (const QString& name : first.mid(0, offerNamed)) shown.append(elidedName(name));
+    QString listed = listText(shown);
     if (count > offerNamed)
         listed = Lumora::tr("%1 и ещё %2").arg(listed, countText(count - offerNamed));
     return Lumora::tr("%1 — %2 будет удалено без возможности восстановления.")

@@ -62,8 +62,11 @@ QString confirmTitle(int count, bool deleteImmediately);
 QString confirmBody(std::int64_t bytes, bool deleteImmediately);
 // Empty when every file can be removed.
 QString helperWarning(int pendingPrivileged);
+// How many of the files stay because their disk is read-only, and that they stay; empty when
+// none does. The title and body count and size only the others.
+QString readOnlyNote(int pendingReadOnly);
 // The panel offering the `count` files the Trash could not take for deletion for good, naming
-// the first `offerNamed` of them (`first`, in list order).
+// the first `offerNamed` of them (`first`, in list order, each cut as a panel quotes a name).
 inline constexpr qsizetype offerNamed = 3;
 QString offerTitle(const QStringList& first, qsizetype count);
 QString offerBody(const QStringList& first, qsizetype count, std::int64_t bytes);

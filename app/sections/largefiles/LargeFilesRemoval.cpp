@@ -119,7 +119,7 @@ void LargeFilesModel::confirmGathered(largefiles::Gathered& gathered) {
     if (!app_.confirmBeforeDelete()) return startRemoval();
     auto byFolder = std::make_shared<const largefiles::FolderIds>(std::move(gathered.byFolder));
     askTrash(byFolder);
-    askReadOnly(byFolder);
+    askReadOnly(byFolder, std::move(gathered.bytesByFolder));
     judgeRights(std::move(byFolder));
     play(SoundCue::notice);
     setConfirming(true);
@@ -193,9 +193,12 @@ void LargeFilesModel::askTrash(std::shared_ptr<const largefiles::FolderIds> byFo
         });
 }
 
-void LargeFilesModel::askReadOnly(std::shared_ptr<const largefiles::FolderIds> byFolder) {
+void LargeFilesModel::askReadOnly(std::shared_ptr<const largefiles::FolderIds> byFolder,
+                                  std::shared_ptr<const largefiles::FolderBytes> bytes) {
     readOnlyAwaited_ = *byFolder;
     pendingReadOnly_ = 0;
+    pendingReadOnlyBytes_ = 0;
+    readOnlyBytesOf_ = std::move(bytes);
     readOnlyAsked_ = 0;
     for (const auto& entry : *byFolder) readOnlyAsked_ += static_cast<int>(entry.second->size());
     if (!services_.readOnly) return;
@@ -209,8 +212,10 @@ void LargeFilesModel::askReadOnly(std::shared_ptr<const largefiles::FolderIds> b
                                  readOnlyFolders_[folder.folder] = readOnly;
                                  auto awaited = readOnlyAwaited_.find(folder.folder);
                                  if (awaited == readOnlyAwaited_.end()) continue;
-                                 if (readOnly)
+                                 if (readOnly) {
                                      pendingReadOnly_ += static_cast<int>(awaited->second->size());
+                                     pendingReadOnlyBytes_ += askedBytes(folder.folder);
+                                 }
                                  readOnlyAwaited_.erase(awaited);
                              }
                              if (readOnlyAwaited_.empty() && pendingReadOnly_ == readOnlyAsked_)
@@ -230,6 +235,12 @@ void LargeFilesModel::closeReadOnlyPanel() {
                            {{}, {}, engine::FailureKind::readOnly});
     setConfirming(false);
     app_.showToast(largefiles::removalToast(report, false).text.toStdString(), ToastKind::failure);
+}
+
+std::int64_t LargeFilesModel::askedBytes(const std::string& folder) const {
+    if (!readOnlyBytesOf_) return 0;
+    auto found = readOnlyBytesOf_->find(folder);
+    return found == readOnlyBytesOf_->end() ? 0 : found->second;
 }
 
 bool LargeFilesModel::onReadOnlyMount(const std::string& id) const {

@@ -1,5 +1,6 @@
 #include "app/sections/privacy/PrivacyPresentation.h"
 #include "app/kit/text/CountText.h"
+#include "app/kit/text/ElidedName.h"
 #include "app/kit/text/HomeTilde.h"
 
 #include <QCoreApplication>
@@ -135,13 +136,13 @@ QString displayName(const engine::PrivacyClient& client) {
 
 QString confirmTitle(const engine::PrivacyItem& item) {
     return Lumora::tr("Запретить доступ «%1» для %2?")
-        .arg(q(item.service.category.title), displayName(item.client));
+        .arg(q(item.service.category.title), elidedName(displayName(item.client)));
 }
 
 QString confirmExplanation(const engine::PrivacyItem& item, bool helperMissing) {
     QStringList sentences;
     sentences << Lumora::tr("%1 сразу потеряет доступ и сможет запросить его снова позже.")
-                     .arg(displayName(item.client));
+                     .arg(elidedName(displayName(item.client)));
     if (item.service.shortName() == "AppleEvents")
         sentences << Lumora::tr(
             "Программа потеряет доступ ко всем программам, которыми управляет.");

@@ -1,5 +1,6 @@
 #include "app/sections/startup/StartupPresentation.h"
 #include "app/kit/text/CountText.h"
+#include "app/kit/text/ElidedName.h"
 #include "app/kit/text/HomeTilde.h"
 
 #include <algorithm>
@@ -207,7 +208,7 @@ QString filterLabel(engine::StartupFilter filter, int count) {
 }
 
 QString confirmTitle(const engine::StartupItem& item) {
-    return Lumora::tr("Выключить «%1»?").arg(q(item.name));
+    return Lumora::tr("Выключить «%1»?").arg(elidedName(q(item.name)));
 }
 
 QString explanation(const engine::StartupItem& item) {
@@ -221,7 +222,8 @@ QString explanation(const engine::StartupItem& item) {
                       "Это системный агент: Lumora остановит его и выключит через помощника с "
                       "правами администратора."));
     if (item.owner && !item.owner->isRemoved)
-        sentences << Lumora::tr("%1 может работать хуже без него.").arg(q(item.owner->name));
+        sentences
+            << Lumora::tr("%1 может работать хуже без него.").arg(elidedName(q(item.owner->name)));
     sentences << Lumora::tr("Файл остаётся на месте — включить обратно можно здесь же.");
     return sentences.join(QLatin1Char(' '));
 }

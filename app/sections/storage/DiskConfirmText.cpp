@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/kit/text/CountText.h"
+#include "app/kit/text/ElidedName.h"
 #include "app/kit/text/ListText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskSizeText.h"
@@ -28,7 +29,7 @@ QString confirmTitle(const QStringList& firstNames, qsizetype count, bool toTras
     if (count == 1)
         return (toTrash ? Lumora::tr("Переместить «%1» в Корзину?")
                         : Lumora::tr("Удалить «%1» навсегда?"))
-            .arg(firstNames.front());
+            .arg(elidedName(firstNames.front()));
     return (toTrash ? Lumora::tr("Переместить в Корзину объекты: %1?")
                     : Lumora::tr("Удалить объекты навсегда: %1?"))
         .arg(countText(count));
@@ -40,7 +41,9 @@ QString confirmMessage(const QStringList& names, std::int64_t bytes, bool toTras
 
 QString confirmMessage(const QStringList& firstNames, qsizetype count, std::int64_t bytes,
                        bool toTrash) {
-    QString listed = listText(firstNames.mid(0, 3));
+    QStringList shown;
+    for (const QString& name : firstNames.mid(0, 3)) shown.append(elidedName(name));
+    QString listed = listText(shown);
     if (count > 3) listed += andMore(count - 3);
     QString tail = toTrash ? Lumora::tr(
                                  " будет перемещено в Корзину. Пока Корзина не очищена, всё можно "

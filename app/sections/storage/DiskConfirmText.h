@@ -1,6 +1,6 @@
 // What the storage browser's confirm panel says: whether the items go to the Trash (never those
-// already in a Trash), the title and message naming them with their size, the confirm button,
-// and how the first three icons fan out.
+// already in a Trash), the title and message naming them (each cut as a panel quotes a name)
+// with their size, the confirm button, and how the first three icons fan out.
 #pragma once
 
 #include <QString>

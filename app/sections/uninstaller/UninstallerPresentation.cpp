@@ -1,4 +1,5 @@
 #include "app/sections/uninstaller/UninstallerPresentation.h"
+#include "app/kit/text/ElidedName.h"
 #include "app/kit/text/HomeTilde.h"
 
 #include <QCoreApplication>
@@ -201,7 +202,8 @@ QString confirmTitle(const std::vector<UninstallerAppEntry>& apps, int folderCou
     if (apps.empty()) return Lumora::tr("Удалить выбранные папки: %1?").arg(countText(folderCount));
     if (folderCount == 0) {
         if (count == 1)
-            return Lumora::tr("Удалить %1?").arg(QString::fromStdString(apps.front().app.name));
+            return Lumora::tr("Удалить %1?")
+                .arg(elidedName(QString::fromStdString(apps.front().app.name)));
         return Lumora::tr("Удалить программы: %1?").arg(countText(count));
     }
     return Lumora::tr("Удалить программы (%1) и папки (%2)?")
@@ -212,7 +214,7 @@ QString confirmMessage(const std::vector<UninstallerAppEntry>& selected, std::in
                        bool toTrash) {
     QStringList first;
     for (std::size_t i = 0; i < selected.size() && i < 3; ++i)
-        first << QString::fromStdString(selected[i].app.name);
+        first << elidedName(QString::fromStdString(selected[i].app.name));
     QString names = listText(first);
     if (selected.size() > 3)
         names = Lumora::tr("%1 и ещё %2")

@@ -398,5 +398,47 @@ TEST(ConfirmOverlayScreen, ADismissedPanelTakesNoMorePressesOrKeys) {
     EXPECT_FALSE(overlay->isVisible());
 }
 
+// A panel taller than the window (its texts could not keep it lower) is drawn smaller, whole:
+// the card's top and its buttons lie inside the window at its smallest size.
+TEST(ConfirmOverlayScreen, APanelTallerThanTheWindowIsDrawnWhole) {
+    FakeAppModel app;
+    Screen screen(R"(
+    required property QtObject app
+    ConfirmOverlay {
+        id: overlay
+        objectName: "overlay"
+        anchors.fill: parent
+        ConfirmPanel {
+            request: window.app.junk.confirmRequest
+            component: Column {
+                Rectangle { objectName: "tall"; width: 390; height: 900; color: "#40ffffff" }
+                ConfirmButtons {
+                    width: 390
+                    confirmTitle: "Очистить"
+                    cancelTitle: "Отмена"
+                    cancelID: "confirm.cancel"
+                    confirmID: "confirm.ok"
+                }
+            }
+        }
+    })",
+                  {1040, 680}, over(app));
+    app.model("junk")->setConfirming(true);
+    ASSERT_TRUE(testing::waitUntilEased(screen.window()));
+    screen.save("confirm-taller-than-the-window");
+    auto* overlay = screen.find("overlay");
+    ASSERT_TRUE(overlay);
+    EXPECT_GE(overlay->property("cardTop").toDouble(), 0);
+    EXPECT_LE(overlay->property("cardBottom").toDouble(), 680);
+    const QRectF inside(0, 0, 1040, 680);
+    for (const char* name : {"tall", "confirm.cancel", "confirm.ok"}) {
+        QQuickItem* item = screen.find(name);
+        ASSERT_TRUE(item) << name;
+        const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_TRUE(inside.contains(shown))
+            << name << " at " << shown.y() << " to " << shown.bottom();
+    }
+}
+
 }  // namespace
 }  // namespace lumora::app

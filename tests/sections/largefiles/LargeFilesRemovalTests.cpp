@@ -419,7 +419,7 @@ TEST_F(Removal, AFileOnAReadOnlyMountIsNeitherTheHelpersNorTheCleaners) {
             EXPECT_TRUE(t.large().pendingHelperPaths().empty());
             EXPECT_TRUE(sheet.helperWarning().isEmpty()) << sheet.helperWarning().toStdString();
             EXPECT_TRUE(sheet.adminPaths().isEmpty());
-            EXPECT_TRUE(sheet.body().endsWith("\nДиск только для чтения"))
+            EXPECT_TRUE(sheet.body().endsWith("\n" + largefiles::readOnlyNote(1)))
                 << sheet.body().toStdString();
             sheet.confirm();
         }
@@ -437,6 +437,76 @@ TEST_F(Removal, AFileOnAReadOnlyMountIsNeitherTheHelpersNorTheCleaners) {
         EXPECT_FALSE(t.large().confirming());
         EXPECT_EQ(t.large().checked(), (std::set<std::string>{locked}));
     }
+}
+
+// The panel counts and sizes only the files that go: those of a read-only disk stay, and a last
+// line says how many and why, beside the missing helper's warning where some need it (which the
+// title still counts, as that warning says). A panel of read-only files only closes.
+TEST_F(Removal, ThePanelCountsAndSizesOnlyWhatGoesAndSaysWhatStaysOnAReadOnlyDisk) {
+    struct Row {
+        std::string name;
+        std::vector<std::string> ticked;  // of TR/a.iso (read-only), Movies/b.mov, Movies/c.mov
+        bool helperNeededForB;
+        int going;
+        std::int64_t goingBytes;
+        int readOnly;
+        int helperWarned;
+    };
+    const std::vector<Row> rows{
+        {"all going", {"b.mov", "c.mov"}, false, 2, 130'000'000, 0, 0},
+        {"some read-only", {"a.iso", "c.mov"}, false, 1, 70'000'000, 1, 0},
+        {"all read-only", {"a.iso"}, false, 0, 0, 1, 0},
+        {"with helper-needed ones", {"a.iso", "b.mov", "c.mov"}, true, 2, 130'000'000, 1, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LargeFilesCase t;  // no test mode: the Trash is the setting's
+        t.helperService->setState(FakeHelperService::State::notRegistered);
+        t.passes.quick = {t.file("TR/a.iso", 90'000'000), t.file("Movies/b.mov", 60'000'000),
+                          t.file("Movies/c.mov", 70'000'000)};
+        const std::string mount = t.mac.path(lumora::testing::MacTree::home, "TR");
+        t.readOnlyFolders = {mount};
+        t.mountOf = [mount](const std::string& folder) {
+            return folder.starts_with(mount) ? mount : std::string("/");
+        };
+        std::set<std::string> locked{t.passes.quick[0].id()};
+        if (row.helperNeededForB) locked.insert(t.passes.quick[1].id());
+        t.notDeletable = locked;
+        t.scanToResults();
+        t.finishWalk();
+        for (const engine::LargeFile& f : t.large().shown())
+            if (std::find(row.ticked.begin(), row.ticked.end(), f.name()) != row.ticked.end())
+                t.large().toggle(f);
+        t.large().requestRemoval();
+        ASSERT_TRUE(t.large().confirming());
+        t.settleHelperRead();
+        t.settleFolders();
+        t.settleFolders();
+        if (row.going == 0) {
+            EXPECT_FALSE(t.large().confirming());
+            ASSERT_TRUE(t.model().toast());
+            EXPECT_EQ(t.model().toast()->text, "Не удалось удалить: 1 · Диск только для чтения");
+            continue;
+        }
+        LargeFilesConfirmSheet sheet;
+        sheet.setModel(&t.large());
+        const bool forGood = t.large().removesForGood();
+        EXPECT_EQ(sheet.title().toStdString(),
+                  largefiles::confirmTitle(row.going, forGood).toStdString());
+        QString body = largefiles::confirmBody(row.goingBytes, forGood);
+        if (row.readOnly > 0) body += "\n" + largefiles::readOnlyNote(row.readOnly);
+        EXPECT_EQ(sheet.body().toStdString(), body.toStdString());
+        EXPECT_EQ(sheet.helperWarning().toStdString(),
+                  largefiles::helperWarning(row.helperWarned).toStdString());
+        t.large().cancelConfirm();
+    }
+}
+
+// The words of the read-only disk's line: how many stay, and that they stay.
+TEST(LargeFilesReadOnlyNote, SaysHowManyStayAndWhy) {
+    EXPECT_EQ(largefiles::readOnlyNote(0), QString());
+    EXPECT_EQ(largefiles::readOnlyNote(3),
+              "С диска только для чтения не удалить файлов: 3. Они останутся на месте.");
 }
 
 // A panel whose every file lies on a read-only mount closes once their mounts say so, promising

@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "app/kit/text/AdministratorPaths.h"
+#include "app/kit/text/ElidedName.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/sections/storage/DiskConfirmText.h"
 #include "app/sections/storage/DiskContentCase.h"
@@ -556,6 +557,23 @@ TEST(StorageConfirm, TitleAndMessage) {
         EXPECT_EQ(confirmButtonTitle(toTrash), c.button);
     }
     EXPECT_EQ(confirmMessage(one, 0, false), "report.pdf — " + zero + gone);
+}
+
+// Names as long as a stick holds (255 characters, 757 bytes) are quoted cut in the middle, each
+// keeping its extension, so that three of them never make the panel taller than the window.
+TEST(StorageConfirm, LongNamesAreQuotedCutInTheMiddle) {
+    QStringList names;
+    for (const char* kanji : {"漢", "字", "書"})
+        names << QString::fromUtf8(kanji).repeated(251) + QString::number(names.size()) + ".pdf";
+    for (bool toTrash : {true, false}) {
+        SCOPED_TRACE(toTrash);
+        const QString title = confirmTitle(names.mid(0, 1), toTrash);
+        EXPECT_TRUE(title.contains(elidedName(names[0]))) << title.toStdString();
+        const QString message = confirmMessage(names, 2'000'000, toTrash);
+        for (const QString& name : names)
+            EXPECT_TRUE(message.contains(elidedName(name))) << message.toStdString();
+        EXPECT_LT(message.size(), 3 * qsizetype(namedLength) + 120) << message.toStdString();
+    }
 }
 
 // The confirm's size never parts from its unit at a line's end, and its names are set apart as

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "DiskWindow.h"
 #include "app/sections/storage/DiskRowPieces.h"
@@ -30,6 +32,18 @@ using lumora::testing::MacTree;
 
 class StorageSectionView : public SectionViewFixture<DiskWindow> {
   protected:
+    // Items listed under the names a stick written on Windows holds, longer than the test's
+    // own file system takes: 251 kanji and ".pdf", 255 characters and 757 bytes, one kanji of
+    // its own for each of the items "long-lumora-e2e-0.pdf" to "-2.pdf".
+    static constexpr std::string_view longNamePrefix = "long-lumora-e2e-";
+    static std::string longName(const std::string& listed) {
+        const char* kanji[] = {"漢", "字", "書"};
+        const std::size_t index = static_cast<std::size_t>(listed[longNamePrefix.size()] - '0');
+        std::string name;
+        for (int i = 0; i < 251; ++i) name += kanji[index % 3];
+        return name + ".pdf";
+    }
+
     StorageSectionView() {
         mac.file(MacTree::home, "Documents/Projects-lumora-e2e/plan.txt", 40'000)
             .file(MacTree::home, "Documents/Projects-lumora-e2e/notes/a.txt", 9'000)
@@ -52,6 +66,12 @@ class StorageSectionView : public SectionViewFixture<DiskWindow> {
         });
         env.sections[AppSection::disk] = [](AppModel& app) {
             DiskServices services = DiskServices::system();
+            services.list = [list = services.list](const std::string& folder) {
+                std::vector<engine::DiskEntry> entries = list(folder);
+                for (engine::DiskEntry& entry : entries)
+                    if (entry.name.starts_with(longNamePrefix)) entry.name = longName(entry.name);
+                return entries;
+            };
             return std::make_unique<DiskModel>(app, std::move(services));
         };
         app = std::make_unique<AppModel>(databaseOfVersion("2024.1"), std::move(env));
@@ -378,6 +398,44 @@ TEST_F(StorageSectionView, EveryRowShowsItsOwnEntryAfterItsFolderChangedOutside)
             save(QString::fromStdString("rows-after-" + relative));
         }
     }
+}
+
+// Three items named as long as a stick holds, asked about at the window's smallest size: the
+// confirm card lies inside the window, its top and its buttons with it.
+TEST_F(StorageSectionView, TheConfirmCardOfThreeLongNamesFitsTheSmallestWindow) {
+    DiskModel::Selection three;
+    for (int i = 0; i < 3; ++i) {
+        const std::string relative =
+            "Documents/" + std::string(longNamePrefix) + std::to_string(i) + ".pdf";
+        mac.file(MacTree::home, relative, 2'000);
+        three.insert(home(relative));
+    }
+    open(*model, diskSectionBody, 1040);
+    window->window()->resize(1040, 680);
+    ASSERT_TRUE(settled());
+    click("disk.place.documents");
+    ASSERT_TRUE(waitUntil([&] { return model->folder() == home("Documents"); }));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(waitUntil([&] { return model->canDelete(three); }));
+    model->requestDeletion(three);
+    ASSERT_TRUE(waitUntil([&] { return model->confirming(); }));
+    ASSERT_TRUE(window->waitUntilStill());
+    save("6-confirm-long-names");
+
+    const QRectF inside(0, 0, 1040, 680);
+    ASSERT_EQ(QRectF(QPointF(), window->window()->size()), inside);
+    QQuickItem* overlay = window->find("confirm.overlay");
+    ASSERT_TRUE(overlay);
+    EXPECT_GE(overlay->property("cardTop").toDouble(), 0);
+    EXPECT_LE(overlay->property("cardBottom").toDouble(), inside.height());
+    for (const char* name : {"confirm.title", "confirm.message", "confirm.cancel", "confirm.ok"}) {
+        QQuickItem* item = window->find(name);
+        ASSERT_TRUE(item) << name;
+        const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_TRUE(inside.contains(shown))
+            << name << " at " << shown.y() << " to " << shown.bottom();
+    }
+    model->cancelConfirm();
 }
 
 }  // namespace
