@@ -541,7 +541,10 @@ TEST_F(HelperLaunchJobTest, AnUnloadIntoAStoppedShareHoldsOnlyItsAccountsPlaces)
         "unloadIntoAStoppedShare", lumora::testing::StepArguments{tree.root()},
         lumora::testing::StepOptions{.user = std::nullopt, .limit = std::chrono::seconds(150)});
     const std::optional<std::string> told = step.nextNote();
-    EXPECT_LE(share->waiting(), static_cast<int>(4 * LookupRoom::perAccount));
+    // Every process of the machine sees the share (one listing the disks asks it too): only the
+    // step's threads asleep in it are places of its accounts.
+    EXPECT_LE(share->waitingIn(step.pid()), static_cast<int>(4 * LookupRoom::perAccount))
+        << share->unansweredText();
     share.reset();  // lets the threads asleep in it go, so that the step's process may end
     const std::string answer = step.answer();
     if (answer.rfind("skip:", 0) == 0) GTEST_SKIP() << answer;

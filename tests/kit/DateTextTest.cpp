@@ -96,10 +96,9 @@ TEST(DateText, ALocalMomentReadsInTheZoneOfTheTimeItIsAsked) {
     struct ZoneSet {
         const bool had = ::getenv("TZ") != nullptr;
         const std::string before = had ? ::getenv("TZ") : "";
-        void set(const char* zone) {
-            ::setenv("TZ", zone, 1);
-            ::tzset();
-        }
+        // Nothing tells the C library, as nothing does when /etc/localtime is replaced: a row's
+        // date asked first after the change must read the zone afresh itself.
+        void set(const char* zone) { ::setenv("TZ", zone, 1); }
         ~ZoneSet() {
             if (had)
                 ::setenv("TZ", before.c_str(), 1);

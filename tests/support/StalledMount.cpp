@@ -16,7 +16,9 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -80,6 +82,34 @@ bool dumpsCore(const char* status) {
     ::close(file);
     constexpr char flag[] = "CoreDumping:\t1";
     return read > 0 && ::memmem(text, static_cast<std::size_t>(read), flag, sizeof flag - 1);
+}
+
+// What /proc says of a thread or process: its process, that one's parent and name (none where
+// it is gone or out of sight, as in another pid namespace).
+struct TaskStatus {
+    pid_t process = 0;
+    pid_t parent = 0;
+    std::string name;
+};
+
+TaskStatus statusOf(pid_t task) {
+    std::ifstream status("/proc/" + std::to_string(task) + "/status");
+    TaskStatus out;
+    for (std::string line; std::getline(status, line);) {
+        const char* value = line.c_str() + line.find('\t') + 1;
+        if (line.rfind("Name:", 0) == 0) out.name = value;
+        if (line.rfind("Tgid:", 0) == 0) out.process = static_cast<pid_t>(std::atoi(value));
+        if (line.rfind("PPid:", 0) == 0) out.parent = static_cast<pid_t>(std::atoi(value));
+    }
+    return out;
+}
+
+// Whether `process` is this one or one it started (a spawned step, a forked child).
+bool startedHere(pid_t process) {
+    const pid_t self = ::getpid();
+    for (int up = 0; process > 1 && up < 64; ++up, process = statusOf(process).parent)
+        if (process == self) return true;
+    return false;
 }
 
 }  // namespace
@@ -198,6 +228,13 @@ void StalledMount::answerTheWaiting() {
     stopped_ = false;
 }
 
+int StalledMount::waitingIn(pid_t process) const {
+    std::lock_guard guard(textLock_);
+    return static_cast<int>(std::count_if(askers_.begin(), askers_.end(), [&](const auto& asker) {
+        return asker.second == process;
+    }));
+}
+
 std::string StalledMount::unansweredText() const {
     std::lock_guard guard(textLock_);
     return unansweredText_;
@@ -212,6 +249,10 @@ void StalledMount::Server::giveUp() {
 void StalledMount::Server::answerHeld() {
     std::vector<Held> held = std::exchange(unanswered_, {});
     mount_.waiting_ -= static_cast<int>(held.size());
+    {
+        std::lock_guard guard(mount_.textLock_);
+        mount_.askers_.clear();
+    }
     for (const Held& question : held) answer(question.in, question.argument.data());
 }
 
@@ -242,12 +283,20 @@ void StalledMount::Server::answer(const fuse_in_header& in, const char* argument
             ++mount_.sparedAsked_;
             return reply(in.unique, -EIO);
         }
+        // Every process of the machine sees the mount (one listing the disks asks it too):
+        // those the test did not start are none of its questions.
+        const pid_t thread = static_cast<pid_t>(in.pid);
+        const TaskStatus asker = statusOf(thread);
+        if (!startedHere(asker.process)) return reply(in.unique, -EIO);
         ++mount_.waiting_;
         unanswered_.push_back({in, std::string(argument, in.len - sizeof in)});
         std::lock_guard guard(mount_.textLock_);
+        mount_.askers_[thread] = asker.process;
         mount_.unansweredText_ +=
             "opcode " + std::to_string(in.opcode) + " on node " + std::to_string(in.nodeid) +
-            (in.opcode == FUSE_LOOKUP ? " for " + std::string(argument) : "") + "\n";
+            (in.opcode == FUSE_LOOKUP ? " for " + std::string(argument) : "") + ", by thread " +
+            std::to_string(thread) + " of " + std::to_string(asker.process) + " (" + asker.name +
+            ")\n";
         return;
     }
     if (!mirrored_.empty()) return answerMirrored(in, argument);

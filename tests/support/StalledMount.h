@@ -2,14 +2,16 @@
 // FUSE file system served by a thread of the test, mounted at an empty folder. Its root holds
 // the folders "alpha" and "beta" and the file "gamma.bin", or, made with a folder to mirror,
 // what that folder holds (read-only). Once told to stop, until told to answer again, it leaves
-// every request unanswered (the asking thread sleeps in the kernel), save those of one spared
-// thread, which fail at once and are counted: a test names its GUI thread so that a question asked
-// there is seen instead of freezing the test. A thread asleep in the mount cannot be killed, nor
-// can its process end: should a test still wait on it after two minutes (a program that does not
-// quit), every question fails from then on and `gaveUp` says so; should the test's process die, a
-// warden process ends the connection. Going, it ends the connection,
-// so that every sleeping thread wakes with an error, and unmounts. Needs root and /dev/fuse;
-// `error` says why it could not mount.
+// every request of the test unanswered (the asking thread sleeps in the kernel), save those of one
+// spared thread, which fail at once and are counted: a test names its GUI thread so that a
+// question asked there is seen instead of freezing the test. The test is this process and those
+// it started; the requests of other processes of the machine, which see the mount too (one
+// listing the disks, another test), fail at once and are not counted. A thread asleep in the mount
+// cannot be killed, nor can its process end: should a test still wait on it after two minutes (a
+// program that does not quit), every question fails from then on and `gaveUp` says so; should the
+// test's process die, a warden process ends the connection. Going, it ends the connection, so that
+// every sleeping thread wakes with an error, and unmounts. Needs root and /dev/fuse; `error` says
+// why it could not mount.
 #pragma once
 
 #include <sys/types.h>
@@ -48,9 +50,12 @@ class StalledMount {
     void answerTheWaiting();
     // Questions the spared thread asked since the mount stopped answering.
     int sparedAsked() const { return sparedAsked_.load(); }
-    // Questions left unanswered: each is a thread asleep in the mount.
+    // Questions left unanswered: each is a thread of the test asleep in the mount.
     int waiting() const { return waiting_.load(); }
-    // What the questions left unanswered asked, one line each ("LOOKUP alpha in 1").
+    // Threads of the process `process` asleep in the mount.
+    int waitingIn(pid_t process) const;
+    // What the questions left unanswered asked and who, one line each ("opcode 1 on node 1 for
+    // alpha, by thread 12 of 10 (helper_tests)").
     std::string unansweredText() const;
     // Whether it stopped waiting for the test and failed the questions.
     bool gaveUp() const { return gaveUp_.load(); }
@@ -74,6 +79,7 @@ class StalledMount {
     std::atomic<std::int64_t> stoppedAt_{0};  // steady clock, milliseconds
     mutable std::mutex textLock_;
     std::string unansweredText_;
+    std::map<pid_t, pid_t> askers_;  // each thread asleep, with its process; under textLock_
     std::unique_ptr<Server> answering_;
     std::thread server_;
 };
