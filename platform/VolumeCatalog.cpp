@@ -14,6 +14,7 @@
 #include <unordered_set>
 
 #include "platform/AccountHome.h"
+#include "platform/AccountHomes.h"
 
 namespace lumora::platform {
 namespace {
@@ -70,9 +71,16 @@ std::optional<std::string> label(const MountRecord& record, const std::string& d
 
 class SystemCatalog final : public VolumeCatalog {
   public:
+    // `readsTable`: the table read afresh at each listing, as this process's mount namespace
+    // shows it now, rather than the probe's.
+    SystemCatalog(const FileProbe& probe, std::function<std::string()> home, bool readsTable)
+        : probe_(probe), home_(std::move(home)), readsTable_(readsTable) {}
+
     std::vector<ListedMount> mounts() const override {
         std::vector<ListedMount> out;
-        for (MountRecord& record : MountTable::disks(MountTable::read(), accountHome())) {
+        const std::vector<MountRecord> table = readsTable_ ? MountTable::read() : probe_.mounts();
+        const AccountHomes homes = AccountHomes::judged(home_(), probe_, table);
+        for (MountRecord& record : MountTable::disks(table, homes)) {
             std::string url = record.mountPoint == "/" ? "/" : record.mountPoint + "/";
             out.push_back(ListedMount{std::move(url), std::move(record)});
         }
@@ -87,6 +95,10 @@ class SystemCatalog final : public VolumeCatalog {
     }
 
   private:
+    const FileProbe& probe_;
+    const std::function<std::string()> home_;
+    const bool readsTable_;
+
     // Under a chroot, or where the root is not itself a mount, no record names "/"; the root's
     // file system is still the startup volume, known by its device numbers.
     static ListedMount rootWithoutRecord() {
@@ -112,8 +124,14 @@ std::vector<MountedVolume> VolumeCatalog::mountedVolumes() const {
 
 const VolumeCatalog& VolumeCatalog::system() {
     // Never destroyed: a reading left hanging on a mount may still be in it at exit.
-    static const SystemCatalog* const catalog = new SystemCatalog;
+    static const SystemCatalog* const catalog = new SystemCatalog(
+        FileProbe::system(), [] { return accountHome(); }, true);
     return *catalog;
+}
+
+std::unique_ptr<VolumeCatalog> VolumeCatalog::of(const FileProbe& probe,
+                                                 std::function<std::string()> home) {
+    return std::make_unique<SystemCatalog>(probe, std::move(home), false);
 }
 
 namespace VolumeFacts {

@@ -60,6 +60,7 @@ constexpr gid_t bobGroup = 2346;
 constexpr uid_t homeless = 3456;  // an entry without a home folder
 constexpr uid_t carol = 2456;     // a home the system keeps in /var/home
 constexpr gid_t carolGroup = 2457;
+constexpr uid_t dora = 2567;  // a home outside /home, beside a shared folder
 
 std::shared_ptr<HelperEnvironment> environment() {
     auto e = std::make_shared<HelperEnvironment>();
@@ -70,6 +71,7 @@ std::shared_ptr<HelperEnvironment> environment() {
         if (uid == bob) return UserEntry{"/home/bob", bobGroup};
         if (uid == homeless) return UserEntry{"", 20};
         if (uid == carol) return UserEntry{"/var/home/carol", carolGroup};
+        if (uid == dora) return UserEntry{"/data/dora", 20};
         return std::nullopt;
     };
     e->ownApplicationBundlePath = "/Applications/Lumora.app";
@@ -371,6 +373,33 @@ TEST_F(HelperRemovalTest, CallersWithoutAHomeHaveNoTrashAndNoChosenRemovals) {
                     {{"/Users/alice/Documents/report.pdf", notAllowed}})))
         return;
     lumora::testing::expectChildAnswer(removal(alice, {}, true, false, {}));
+}
+
+// The machine's file system, its account database listing only the homes given.
+class ListedAccounts : public lumora::testing::SystemProbe {
+  public:
+    explicit ListedAccounts(std::vector<std::string> homes) : homes_(std::move(homes)) {}
+    std::vector<std::string> accountHomes() const override { return homes_; }
+
+  private:
+    std::vector<std::string> homes_;
+};
+
+// The helper judges a home as the application does, by the account database: a folder beside
+// the caller's home outside /home is no home but the administrator's, and a home the account
+// database lists there stays another account's.
+TEST_F(HelperRemovalTest, AHomeIsWhatTheAccountDatabaseSays) {
+    tree.file("data/projects/p.iso");
+    tree.file("data/erin/notes.txt");
+    ::chown(tree.folder("data/dora").c_str(), dora, 20);
+    const ListedAccounts accounts({"/data/dora", "/data/erin"});
+    if (!lumora::testing::expectChildAnswer(removal(
+            dora, {"/data/projects/p.iso", "/data/erin/notes.txt", "/data/dora"}, false, true,
+            {{"/data/erin/notes.txt", refusedByPolicy}, {"/data/dora", refusedByPolicy}}, {},
+            &accounts)))
+        return;
+    EXPECT_FALSE(tree.exists("data/projects/p.iso"));
+    EXPECT_TRUE(tree.exists("data/erin/notes.txt"));
 }
 
 // The machine's file system, counting how often the mount table is read.
