@@ -380,8 +380,8 @@ std::vector<platform::MountRecord> mountsFor(bool storageRoute, bool toTrash,
 }
 
 // The caller's home and the other accounts' as the storage route judges them by `mounts`:
-// resolved, or (`resolving` false) by the account database and the table alone. None is needed
-// off the storage route.
+// resolved, or (`resolving` false) the other accounts' homes by the account database and the
+// table alone. None is needed off the storage route.
 platform::AccountHomes homesOf(bool storageRoute, const std::optional<std::string>& home,
                                const std::vector<platform::MountRecord>& mounts,
                                const HelperEnvironment& environment, bool resolving = true) {
@@ -554,9 +554,10 @@ void HelperService::remove(const std::vector<std::string>& requested,
     const std::vector<std::string> own = ownFiles();
     // The mount table the storage route judges every path by, read and prepared once before the
     // question, and once again after it.
-    // The caller's home (from the account database, never from the caller) and the other
-    // accounts' are judged by the table alone here, no file system asked; resolved where the
-    // paths are looked up.
+    // The caller's home (from the account database, never from the caller), resolved as the
+    // policy always resolved it, and the other accounts' as the database and the table give
+    // them: a refusal here is final, so it refuses no more than the look-up's judgement, where
+    // their folders are resolved too.
     std::vector<platform::MountRecord> records =
         mountsFor(route == Route::chosen, false, *environment_);
     const platform::AccountHomes listedHomes =

@@ -74,11 +74,11 @@ AccountHomes AccountHomes::listed(std::string_view home, const FileProbe& probe,
 }
 
 AccountHomes AccountHomes::judgedBy(std::string_view home, const FileProbe& probe,
-                                    const std::vector<MountRecord>& mounts, bool resolving) {
+                                    const std::vector<MountRecord>& mounts, bool resolvingOthers) {
     AccountHomes out;
     if (std::optional<std::string> written = homePath(home)) {
         std::vector<std::string> reached = {*written};
-        if (std::optional<std::string> real = resolving ? probe.realPath(*written) : std::nullopt)
+        if (std::optional<std::string> real = probe.realPath(*written))
             if (std::optional<std::string> r = homePath(*real)) addOnce(reached, *r);
         for (const std::string& r : std::vector<std::string>(reached))
             for (const std::string& place : placesOf(r, mounts))
@@ -91,7 +91,7 @@ AccountHomes AccountHomes::judgedBy(std::string_view home, const FileProbe& prob
         if (!other || out.holdsOwn(*other)) continue;
         std::vector<std::string> reached = {*other};
         if (std::optional<std::string> folder =
-                resolving ? probe.realPath(path::parent(*other)) : std::nullopt)
+                resolvingOthers ? probe.realPath(path::parent(*other)) : std::nullopt)
             if (std::optional<std::string> r =
                     homePath(path::appending(*folder, path::lastComponent(*other))))
                 addOnce(reached, *r);

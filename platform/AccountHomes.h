@@ -32,7 +32,8 @@ class AccountHomes {
     static AccountHomes judged(std::string_view home, const FileProbe& probe);
     static AccountHomes judged(std::string_view home, const FileProbe& probe,
                                const std::vector<MountRecord>& mounts);
-    // The same without asking any file system: no link resolved, only the mount table's places.
+    // The same asking the file system of the account's own home alone: other accounts' homes
+    // as the account database and the mount table give them, no folder of theirs resolved.
     static AccountHomes listed(std::string_view home, const FileProbe& probe,
                                const std::vector<MountRecord>& mounts);
     // The home as written alone: nothing resolved, no other account known.
@@ -69,7 +70,7 @@ class AccountHomes {
 
   private:
     static AccountHomes judgedBy(std::string_view home, const FileProbe& probe,
-                                 const std::vector<MountRecord>& mounts, bool resolving);
+                                 const std::vector<MountRecord>& mounts, bool resolvingOthers);
 
     std::vector<std::string> own_;
     std::vector<std::string> others_;
