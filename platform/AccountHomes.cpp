@@ -104,6 +104,14 @@ AccountHomes AccountHomes::judgedBy(std::string_view home, const FileProbe& prob
     return out;
 }
 
+AccountHomes AccountHomes::placed(std::string_view home, const std::vector<MountRecord>& mounts) {
+    AccountHomes out;
+    if (std::optional<std::string> written = homePath(home))
+        for (const std::string& place : placesOf(*written, mounts))
+            if (homePath(place)) addOnce(out.own_, place);
+    return out;
+}
+
 AccountHomes AccountHomes::written(std::string_view home) {
     AccountHomes out;
     if (std::optional<std::string> h = homePath(home)) out.own_.push_back(*h);

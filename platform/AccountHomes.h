@@ -36,6 +36,9 @@ class AccountHomes {
     // as the account database and the mount table give them, no folder of theirs resolved.
     static AccountHomes listed(std::string_view home, const FileProbe& probe,
                                const std::vector<MountRecord>& mounts);
+    // The home as written and where the mounts of its file system show it again, asking nothing
+    // of any file system nor of the account database; no other account known.
+    static AccountHomes placed(std::string_view home, const std::vector<MountRecord>& mounts);
     // The home as written alone: nothing resolved, no other account known.
     static AccountHomes written(std::string_view home);
 

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <unordered_set>
 
 #include "platform/AccountHome.h"
@@ -79,7 +80,7 @@ class SystemCatalog final : public VolumeCatalog {
     std::vector<ListedMount> mounts() const override {
         std::vector<ListedMount> out;
         const std::vector<MountRecord> table = readsTable_ ? MountTable::read() : probe_.mounts();
-        const AccountHomes homes = AccountHomes::judged(home_(), probe_, table);
+        const AccountHomes homes = homesFor(home_(), table);
         for (MountRecord& record : MountTable::disks(table, homes)) {
             std::string url = record.mountPoint == "/" ? "/" : record.mountPoint + "/";
             out.push_back(ListedMount{std::move(url), std::move(record)});
@@ -91,10 +92,33 @@ class SystemCatalog final : public VolumeCatalog {
     }
 
     std::optional<VolumeResources> resources(const ListedMount& mount) const override {
+        if (readsTable_) judgeHomes();
         return VolumeFacts::of(mount.record);
     }
 
   private:
+    // The homes a listing judges by. The system's listing runs on the GUI thread and asks no file
+    // system: it takes the homes as the last reading of a volume judged them (off that thread),
+    // else the home and the places its mounts show it at, and lists anew with every reading.
+    AccountHomes homesFor(const std::string& home, const std::vector<MountRecord>& table) const {
+        if (!readsTable_) return AccountHomes::judged(home, probe_, table);
+        std::lock_guard guard(judging_);
+        if (judged_ && judgedHome_ == home) return *judged_;
+        return AccountHomes::placed(home, table);
+    }
+
+    // The homes judged afresh, resolved: where a volume is read, off the GUI thread.
+    void judgeHomes() const {
+        const std::string home = home_();
+        AccountHomes homes = AccountHomes::judged(home, probe_, MountTable::read());
+        std::lock_guard guard(judging_);
+        judged_ = std::move(homes);
+        judgedHome_ = home;
+    }
+
+    mutable std::mutex judging_;
+    mutable std::optional<AccountHomes> judged_;
+    mutable std::string judgedHome_;
     const FileProbe& probe_;
     const std::function<std::string()> home_;
     const bool readsTable_;

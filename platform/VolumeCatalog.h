@@ -11,9 +11,10 @@
 // device, a mounted image, is ejectable), and network file systems are not local. Resources
 // that cannot be read at all (statvfs fails) are missing as a whole.
 //
-// Listing the mounts reads the account database and resolves the folders of the homes (no home
-// of another account itself), and is quick; it runs where a file system may be asked, never on
-// the GUI thread. Reading one mount's resources asks its
+// Listing the mounts asks no file system and is quick: the system catalog judges the homes
+// (`AccountHomes`: the account database, the home's links resolved) where a mount's resources
+// are read, and each later listing takes that judgement; before the first reading, the home and
+// the places its mounts show it at. Reading one mount's resources asks its
 // file system, and blocks for as long as that does not answer (a hard NFS mount whose server is
 // gone sleeps in the kernel and cannot be woken): a caller that must stay responsive reads each
 // mount where nothing waits on it. The system catalog lives until the process ends, so a
@@ -64,7 +65,7 @@ struct ListedMount {
 class VolumeCatalog {
   public:
     virtual ~VolumeCatalog() = default;
-    // The user-visible mounts in order; quick, asks no file system but for the homes' folders.
+    // The user-visible mounts in order; quick, asks no file system.
     virtual std::vector<ListedMount> mounts() const = 0;
     // What the system tells of one listed mount; may block as long as its file system does.
     virtual std::optional<VolumeResources> resources(const ListedMount& mount) const = 0;
@@ -73,7 +74,8 @@ class VolumeCatalog {
 
     static const VolumeCatalog& system();
     // The catalog of the mounts and accounts `probe` shows, for the account whose home `home`
-    // answers at each listing; `probe` outlives it.
+    // answers at each listing, judged at each listing through `probe` (for a caller where a file
+    // system may be asked); `probe` outlives it.
     static std::unique_ptr<VolumeCatalog> of(const FileProbe& probe,
                                              std::function<std::string()> home);
 };
