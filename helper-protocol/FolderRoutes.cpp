@@ -6,6 +6,7 @@
 #include "helper-protocol/OwnFiles.h"
 #include "helper-protocol/SafetyPolicy.h"
 #include "helper-protocol/StorageRemovalPolicy.h"
+#include "platform/FileProbe.h"
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
@@ -51,12 +52,21 @@ constexpr std::array<std::string_view, 3> namedBeginnings = {".trash", "com.appl
 
 FolderRoutes::FolderRoutes(std::string_view folder, std::string_view resolvedFolder,
                            std::string_view home, const std::vector<std::string>& protectedPaths,
+                           const UserVolumes::Table& mounts)
+    : FolderRoutes(folder, resolvedFolder,
+                   platform::AccountHomes::judged(normalized(home).value_or(std::string(home)),
+                                                  platform::FileProbe::system(), mounts.records),
+                   protectedPaths, mounts) {}
+
+FolderRoutes::FolderRoutes(std::string_view folder, std::string_view resolvedFolder,
+                           const platform::AccountHomes& homes,
+                           const std::vector<std::string>& protectedPaths,
                            const UserVolumes::Table& mounts) {
-    alike_ = adds(folder, home, protectedPaths, mounts) &&
-             (resolvedFolder == folder || adds(resolvedFolder, home, protectedPaths, mounts));
+    alike_ = adds(folder, homes, protectedPaths, mounts) &&
+             (resolvedFolder == folder || adds(resolvedFolder, homes, protectedPaths, mounts));
 }
 
-bool FolderRoutes::adds(std::string_view folder, std::string_view home,
+bool FolderRoutes::adds(std::string_view folder, const platform::AccountHomes& homes,
                         const std::vector<std::string>& protectedPaths,
                         const UserVolumes::Table& mounts) {
     // A folder the policy would spell otherwise, or whose items' own names it reads.
@@ -94,7 +104,8 @@ bool FolderRoutes::adds(std::string_view folder, std::string_view home,
     for (std::string_view r : forbiddenExceptions) names(r);
     for (std::string_view r : SafetyPolicy::forbiddenRoots) names(lc(r));
     for (std::string_view r : SafetyPolicy::linuxForbiddenRoots) names(r);
-    names(lc(normalized(home).value_or(std::string(home))));
+    for (const std::string& h : homes.own()) names(lc(h));
+    for (const std::string& h : homes.others()) names(lc(h));
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "helper-protocol/LinuxSystemFolders.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "helper-protocol/SafetyPolicy.h"
 #include "platform/PathRules.h"
@@ -44,61 +43,12 @@ bool isHomeTrashFolder(const std::vector<std::string>& foldedBelowHome) {
            (c.size() == trash.size() + 1 && (c.back() == "files" || c.back() == "info"));
 }
 
-const std::array<std::string_view, 2> homesFolders = {"/home", "/var/home"};
-
-namespace {
-
-// The home without one trailing "/", when it is one a system could keep: absolute and at least
-// two components deep, so that neither "/" nor an entry directly under it ("/root", "/var")
-// ever makes a system folder a home's.
-std::optional<std::string> realHome(std::string_view home) {
-    if (home.empty() || home.front() != '/') return std::nullopt;
-    std::string h = platform::path::plain(home);
-    if (platform::path::components(h).size() < 2) return std::nullopt;
-    return h;
+bool isInOwnHome(std::string_view path, const platform::AccountHomes& homes) {
+    return homes.isInOwn(path);
 }
 
-// The folders other accounts' homes stand in: those the system keeps homes in, and the one that
-// holds the account's own home `h`, as `realHome` gives it (the Mac's "/Users" keeps its own
-// table, its shared folder included).
-std::vector<std::string> folderOfHomes(const std::optional<std::string>& h) {
-    std::vector<std::string> out(homesFolders.begin(), homesFolders.end());
-    if (h) {
-        std::string holder = platform::path::parent(*h);
-        std::string f = folded(holder);
-        bool known = f == "/users" || std::any_of(out.begin(), out.end(), [&f](const auto& kept) {
-                         return platform::path::isAtOrInside(f, kept);
-                     });
-        if (!known) out.push_back(std::move(holder));
-    }
-    return out;
-}
-
-}  // namespace
-
-bool isInOwnHome(std::string_view path, std::string_view home) {
-    std::optional<std::string> h = realHome(home);
-    return h && platform::path::isInside(path, *h);
-}
-
-bool isInOtherUsersHome(std::string_view path, std::string_view home) {
-    if (path.empty() || path.front() != '/') return false;
-    std::optional<std::string> own = realHome(home);
-    std::vector<std::string> comps = platform::path::components(path);
-    for (const std::string& homes : folderOfHomes(own)) {
-        std::vector<std::string> holding = platform::path::components(homes);
-        if (comps.size() <= holding.size()) continue;
-        // Compared folded, as the system folders are: no letter case makes a home a folder.
-        bool inside = true;
-        for (std::size_t i = 0; inside && i < holding.size(); ++i)
-            inside = folded(comps[i]) == folded(holding[i]);
-        if (!inside) continue;
-        // The home as the path spells it: names compare exactly, as the file system does.
-        std::string holder;
-        for (std::size_t i = 0; i <= holding.size(); ++i) holder += "/" + comps[i];
-        if (!own || !platform::path::isAtOrInside(*own, holder)) return true;
-    }
-    return false;
+bool isInOtherUsersHome(std::string_view path, const platform::AccountHomes& homes) {
+    return !path.empty() && path.front() == '/' && homes.isInOthers(path);
 }
 
 }  // namespace lumora::helper_protocol::SafetyPolicy

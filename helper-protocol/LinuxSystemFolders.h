@@ -1,9 +1,9 @@
 // The Linux system's own folders, which the Mac's tables do not know.
 //
 // Beside the Mac's forbidden roots, the top-level folders of a Linux system are off limits to
-// every removal route, as is every other entry directly under "/"; a home where the system keeps
-// homes other than the user's own is never touched, nor the home trash's own folders. The
-// account's own home is its own wherever it lies, "/var/home" included.
+// every removal route, as is every other entry directly under "/"; another account's home is
+// never touched, nor the home trash's own folders. The account's own home is its own wherever it
+// lies and however it is reached, "/var/home" included (`platform::AccountHomes`).
 // "/usr" (outside "/usr/local"), "/bin", "/sbin" and "/dev" are already forbidden by the Mac's
 // table and are not repeated here.
 #pragma once
@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/AccountHomes.h"
 
 namespace lumora::helper_protocol::SafetyPolicy {
 
@@ -31,21 +33,16 @@ bool isTopLevelEntry(std::string_view path);
 // "files" or "info" folder. What they hold stays removable.
 bool isHomeTrashFolder(const std::vector<std::string>& foldedBelowHome);
 
-// The folders a system keeps its accounts' homes in ("/var/home" on the systems that mount "/"
-// read-only and keep homes there, "/home" a link to it).
-extern const std::array<std::string_view, 2> homesFolders;
+// The path lies inside the account's home, reached any way `homes` knows (its links resolved,
+// a bind mount's place), compared exactly, as the Linux file system names it, wherever the home
+// lies: there it is a home's item, not a system folder's, though the home itself and the folders
+// above it stay the system's. A home of fewer than two components ("/", "/root", "/var") holds
+// nothing so, for it would make a system folder the account's.
+bool isInOwnHome(std::string_view path, const platform::AccountHomes& homes);
 
-// The path lies inside the account's home `home` (one trailing "/" aside), compared exactly, as
-// the Linux file system names it, wherever the home lies: there it is a home's item, not a
-// system folder's, though the home itself and the folders above it stay the system's. A home of
-// fewer than two components ("/", "/root", "/var") holds nothing so, for it would make a system
-// folder the account's.
-bool isInOwnHome(std::string_view path, std::string_view home);
-
-// The path is at or inside "<homes>/<name>" and that folder is not the one holding `home`, where
-// <homes> is one of `homesFolders` or the folder holding `home` (but the Mac's "/Users", which
-// keeps its own table). Folders of homes compare folded; a home's name exactly, as the Linux
-// file system names it: "/home/Bob" is not "/home/bob".
-bool isInOtherUsersHome(std::string_view path, std::string_view home);
+// The path is at or inside another account's home, as the account database lists it, reached
+// any way `homes` knows. No path is another's home by its shape: a folder under "/home" or beside
+// the account's home that no account has is none. The Mac's "/Users" keeps its own table.
+bool isInOtherUsersHome(std::string_view path, const platform::AccountHomes& homes);
 
 }  // namespace lumora::helper_protocol::SafetyPolicy

@@ -77,7 +77,8 @@ bool rootRuleAllows(std::string_view root, const std::vector<std::string>& rest,
         if (!isNormalized(home)) return false;
         // The helper removes in no other user's home.
         if (!startsWith(text::nfc(candidate), text::nfc(home) + "/")) return false;
-        return userRemovalAllowed(candidate, home);
+        // Inside the home as written: nothing needs resolving, and no other account's.
+        return userRemovalAllowed(candidate, platform::AccountHomes::written(home));
     }
     if (root == "/private/var/folders") return rest.size() >= 4;
     return true;
@@ -129,10 +130,15 @@ bool applicationsChildAllowed(const std::vector<std::string_view>& components) {
 bool userRemovalAllowed(std::string_view p, std::string_view home,
                         const platform::FileProbe& probe) {
     if (!isNormalized(p) || isTopLevelEntry(p)) return false;
-    std::string hN = text::nfc(withoutOneTrailingSlash(home));
+    return userRemovalAllowed(p, platform::AccountHomes::judged(text::nfc(home), probe), probe);
+}
+
+bool userRemovalAllowed(std::string_view p, const platform::AccountHomes& homes,
+                        const platform::FileProbe& probe) {
+    if (!isNormalized(p) || isTopLevelEntry(p)) return false;
     std::string pN = text::nfc(p);
     // A home the system keeps under "/var" holds the account's items, not the system's.
-    if ((isLinuxSystemFolder(p) && !isInOwnHome(pN, hN)) || isInOtherUsersHome(p, home))
+    if ((isLinuxSystemFolder(p) && !isInOwnHome(pN, homes)) || isInOtherUsersHome(pN, homes))
         return false;
     std::string pF = folded(pN);
     if (startsWith(pF, "/volumes/")) return onOtherVolume(pN, probe);
@@ -140,8 +146,9 @@ bool userRemovalAllowed(std::string_view p, std::string_view home,
         std::vector<std::string> comps = path::components(pF);
         return applicationsChildAllowed(std::vector<std::string>(comps.begin() + 1, comps.end()));
     }
-    // An empty home would make every path its contents: only a real home folder counts.
-    if (isNormalized(hN) && startsWith(pN, hN + "/"))
+    // The home as the path reaches it; an empty or top-level home holds nothing.
+    std::string_view hN = homes.ownHolding(pN);
+    if (!hN.empty() && isNormalized(hN) && startsWith(pN, std::string(hN) + "/"))
         return homeItemAllowed(std::string_view(pN).substr(hN.size() + 1));
     return false;
 }

@@ -186,17 +186,19 @@ using UserVolumes::Placement;
 // real layout goes.
 constexpr int followLimit = 3;
 
-bool allowed(std::string_view p, std::string_view home,
+using platform::AccountHomes;
+
+bool allowed(std::string_view p, const AccountHomes& homes,
              const std::vector<std::string>& protectedPaths, const Mounts& mounts,
              const platform::FileProbe& probe, int follow);
 
 // Allowed at every one of `places`; a chain of places longer than the limit is refused.
-bool allowedAtEach(const std::vector<std::string>& places, std::string_view home,
+bool allowedAtEach(const std::vector<std::string>& places, const AccountHomes& homes,
                    const std::vector<std::string>& protectedPaths, const Mounts& mounts,
                    const platform::FileProbe& probe, int follow) {
     if (places.empty()) return true;
     return follow > 0 && std::all_of(places.begin(), places.end(), [&](const std::string& at) {
-               return allowed(at, home, protectedPaths, mounts, probe, follow - 1);
+               return allowed(at, homes, protectedPaths, mounts, probe, follow - 1);
            });
 }
 
@@ -210,7 +212,20 @@ bool isVolumeTrashFolder(const Placement& v) {
     return false;
 }
 
-bool allowed(std::string_view p, std::string_view home,
+// The path of the account's home that `p` lies inside; empty when none. A Linux home compares
+// exactly, as its file system names it ("/home/Bob" is not "/home/bob"); the Mac's homes in
+// "/Users" without case, as the Mac's file system does.
+std::string_view ownHomeHolding(std::string_view p, const AccountHomes& homes) {
+    for (const std::string& h : homes.own())
+        if (path::isInside(p, h)) return h;
+    const std::string lp = lc(p);
+    for (const std::string& h : homes.own())
+        if (const std::string lh = lc(h); path::isInside(lh, "/users") && path::isInside(lp, lh))
+            return h;
+    return {};
+}
+
+bool allowed(std::string_view p, const AccountHomes& homes,
              const std::vector<std::string>& protectedPaths, const Mounts& mounts,
              const platform::FileProbe& probe, int follow) {
     if (SafetyPolicy::holdsNul(p)) return false;
@@ -224,16 +239,16 @@ bool allowed(std::string_view p, std::string_view home,
     // An item that lives elsewhere is allowed where it lives, and refused when that is unknown.
     if (volume.livesElsewhere &&
         (volume.livesAt.empty() ||
-         !allowedAtEach(volume.livesAt, home, protectedPaths, mounts, probe, follow)))
+         !allowedAtEach(volume.livesAt, homes, protectedPaths, mounts, probe, follow)))
         return false;
-    if (!allowedAtEach(volume.alsoShownAt, home, protectedPaths, mounts, probe, follow))
+    if (!allowedAtEach(volume.alsoShownAt, homes, protectedPaths, mounts, probe, follow))
         return false;
     if (forbidden(lp)) return false;
     // A stick under "/run/media" is the user's, not the system's "/run".
     // A home the system keeps under "/var" holds the account's items, not the system's.
     if ((SafetyPolicy::isLinuxSystemFolder(p) && !onVolume &&
-         !SafetyPolicy::isInOwnHome(p, home)) ||
-        SafetyPolicy::isInOtherUsersHome(p, home))
+         !SafetyPolicy::isInOwnHome(p, homes)) ||
+        SafetyPolicy::isInOtherUsersHome(p, homes))
         return false;
     for (const std::string& q : protectedPaths) {
         std::string lq = lc(q);
@@ -247,11 +262,11 @@ bool allowed(std::string_view p, std::string_view home,
     for (const std::string& r : tables().allowedRoots)
         if (lp == r || path::isInside(r, lp)) return false;
     if (onVolume) return !isVolumeTrashFolder(volume);
-    std::string lh = lc(home);
-    // Neither the home nor a folder holding it.
-    if (lp == lh || within(lh, lp)) return false;
-    if (within(lp, lh)) {
-        std::size_t depth = path::components(lh).size();
+    // Neither the home nor a folder holding it, however the home is reached.
+    for (const std::string& h : homes.own())
+        if (std::string lh = lc(h); lp == lh || within(lh, lp)) return false;
+    if (std::string_view h = ownHomeHolding(p, homes); !h.empty()) {
+        std::size_t depth = path::components(h).size();
         return insideHomeAllowed(std::vector<std::string>(comps.begin() + depth, comps.end()));
     }
     return outsideHomeAllowed(p, comps, probe);
@@ -259,89 +274,79 @@ bool allowed(std::string_view p, std::string_view home,
 
 // The route of an allowed path. An item that lives elsewhere goes the way it would there, the
 // helper's if any place needs it.
-Route routeOf(std::string_view p, std::string_view home, const Mounts& mounts,
+Route routeOf(std::string_view p, const AccountHomes& homes, const Mounts& mounts,
               const platform::FileProbe& probe, int follow) {
     Placement volume = UserVolumes::place(p, mounts);
     Route own = Route::user;
-    if (volume.kind != Placement::Kind::inside && !within(lc(p), lc(home)))
+    if (volume.kind != Placement::Kind::inside && ownHomeHolding(p, homes).empty())
         own = isOnOtherVolume(p, probe) ? Route::user : Route::privileged;
     if (!volume.livesElsewhere || follow == 0) return own;
     for (const std::string& at : volume.livesAt)
-        if (routeOf(at, home, mounts, probe, follow - 1) == Route::privileged)
+        if (routeOf(at, homes, mounts, probe, follow - 1) == Route::privileged)
             return Route::privileged;
     return own;
 }
 
-// The account's home a path is judged by: as written, or, for a path that lies in its resolved
-// twin, that twin. The twin is the written home with its links resolved, when it keeps its name
-// in another folder the system keeps homes in ("/home" a link to "var/home"); it is asked of the
-// file system only for a path the written home alone would refuse as the system's or another
-// account's, and once.
-class Homes {
-  public:
-    Homes(std::string written, const platform::FileProbe& probe)
-        : written_(std::move(written)), probe_(probe) {}
-
-    const std::string& of(const std::string& p) {
-        if (path::isAtOrInside(p, written_) || (!SafetyPolicy::isLinuxSystemFolder(p) &&
-                                                !SafetyPolicy::isInOtherUsersHome(p, written_)))
-            return written_;
-        if (!twin_) twin_ = twin();
-        return *twin_ && path::isAtOrInside(p, **twin_) ? **twin_ : written_;
-    }
-
-  private:
-    std::optional<std::string> twin() const {
-        if (path::components(written_).size() < 2) return std::nullopt;
-        std::optional<std::string> real = probe_.realPath(written_);
-        if (!real || *real == written_ ||
-            path::lastComponent(*real) != path::lastComponent(written_) ||
-            std::find(SafetyPolicy::homesFolders.begin(), SafetyPolicy::homesFolders.end(),
-                      path::parent(*real)) == SafetyPolicy::homesFolders.end())
-            return std::nullopt;
-        return real;
-    }
-
-    std::string written_;
-    const platform::FileProbe& probe_;
-    std::optional<std::optional<std::string>> twin_;
-};
+// The homes with the place `p` reaches the account's home at, when `p` lies outside it but its
+// resolved twin `twin` inside it, the same components below: none otherwise.
+std::optional<AccountHomes> reachedThrough(const std::string& p, const std::string& twin,
+                                           const AccountHomes& homes) {
+    if (!homes.ownHolding(p).empty()) return std::nullopt;
+    const std::string_view home = homes.ownHolding(twin);
+    if (home.empty() || twin.size() == home.size()) return std::nullopt;
+    const std::string_view below = std::string_view(twin).substr(home.size());
+    if (p.size() <= below.size() || !p.ends_with(below)) return std::nullopt;
+    return homes.reachedAlsoAt(p.substr(0, p.size() - below.size()));
+}
 
 }  // namespace
 
 bool targetAllowed(std::string_view p, std::string_view home,
                    const std::vector<std::string>& protectedPaths,
                    const platform::FileProbe& probe) {
-    std::string np(p);
-    return allowed(p, Homes(std::string(home), probe).of(np), protectedPaths,
-                   Mounts(probe.mounts()), probe, followLimit);
+    const std::vector<platform::MountRecord> records = probe.mounts();
+    const AccountHomes homes = AccountHomes::judged(home, probe, records);
+    return allowed(p, homes, protectedPaths, Mounts(records, homes), probe, followLimit);
 }
 
 std::optional<Route> route(std::string_view p, std::string_view resolvedParent,
                            std::string_view home, const std::vector<std::string>& protectedPaths,
                            const platform::FileProbe& probe) {
-    return route(p, resolvedParent, home, protectedPaths, Mounts(probe.mounts()), probe);
+    const std::vector<platform::MountRecord> records = probe.mounts();
+    const AccountHomes homes =
+        AccountHomes::judged(normalized(home).value_or(std::string(home)), probe, records);
+    return route(p, resolvedParent, homes, protectedPaths, Mounts(records, homes), probe);
 }
 
 std::optional<Route> route(std::string_view p, std::string_view resolvedParent,
                            std::string_view home, const std::vector<std::string>& protectedPaths,
+                           const UserVolumes::Table& mounts, const platform::FileProbe& probe) {
+    const AccountHomes homes =
+        AccountHomes::judged(normalized(home).value_or(std::string(home)), probe, mounts.records);
+    return route(p, resolvedParent, homes, protectedPaths, mounts, probe);
+}
+
+std::optional<Route> route(std::string_view p, std::string_view resolvedParent,
+                           const AccountHomes& homes,
+                           const std::vector<std::string>& protectedPaths,
                            const UserVolumes::Table& mounts, const platform::FileProbe& probe) {
     std::optional<std::string> np = normalized(p);
     std::optional<std::string> rp = normalized(resolvedParent);
     if (!np || !rp) return std::nullopt;
     std::vector<std::string> comps = path::components(*np);
     if (comps.empty()) return std::nullopt;
-    std::string h = normalized(home).value_or(std::string(home));
     std::string twin = (*rp == "/" ? std::string() : *rp) + "/" + comps.back();
     std::vector<std::string> guarded;
     for (const std::string& q : protectedPaths)
         if (auto nq = normalized(q)) guarded.push_back(*nq);
-    Homes homes(h, probe);
-    const std::string pathsHome = homes.of(*np);
-    if (!allowed(*np, pathsHome, guarded, mounts, probe, followLimit) ||
-        !allowed(twin, homes.of(twin), guarded, mounts, probe, followLimit))
+    // A path whose folder resolves into the account's home reaches the home through a link on
+    // its way ("/home" a link to "var/home"): the home is reached there too.
+    const std::optional<AccountHomes> reached = reachedThrough(*np, twin, homes);
+    const AccountHomes& judged = reached ? *reached : homes;
+    if (!allowed(*np, judged, guarded, mounts, probe, followLimit) ||
+        !allowed(twin, judged, guarded, mounts, probe, followLimit))
         return std::nullopt;
-    return routeOf(*np, pathsHome, mounts, probe, followLimit);
+    return routeOf(*np, judged, mounts, probe, followLimit);
 }
 
 }  // namespace lumora::helper_protocol::StorageRemovalPolicy

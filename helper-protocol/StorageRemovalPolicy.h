@@ -3,13 +3,15 @@
 // A deny-list: the system's places, every entry directly under "/", the home and the folders
 // holding it, the user's standard folders and home trash, the insides of application bundles and
 // the program's own data are refused; the user's own process removes what lies in the home
-// folder or on another volume, the helper everything else. Text compares lower-cased (full Unicode case mapping) under canonical
-// equivalence. Paths below "/private" are judged by the helper's removal check. The home is the
-// user's wherever it lies: its items in "/var/home" are a home's, not the system's "/var"'s, and so
-// are those of its resolved twin where the folder holding the home is a link to another folder of
-// homes ("/home" a link to "var/home"); other accounts' homes there are never removable. Only the
-// "/Volumes" entries, the mount table and (for a path the written home would refuse) the folder
-// holding the home are read, through the given probe.
+// folder or on another volume, the helper everything else. Text compares lower-cased (full Unicode
+// case mapping) under canonical equivalence. Paths below "/private" are judged by the helper's
+// removal check. The home is the user's wherever it lies and however it is reached: its items in
+// "/var/home" are a home's, not the system's "/var"'s, and so are those where its links resolve
+// ("/home" a link to "var/home") or where a bind mount shows it ("/home" bound from "/srv/homes");
+// other accounts' homes, as the account database lists them, are never removable
+// (`platform::AccountHomes`). Only the "/Volumes" entries, the mount table, the account database
+// and the homes' folders are read, through the given probe; a caller judging many paths judges the
+// homes once and hands them in.
 //
 // On Linux the mounted volumes a user sees (`UserVolumes`) stand where "/Volumes/<name>" does:
 // their mount points and the folders above one are refused, what lies inside is the user's but
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "helper-protocol/UserVolumes.h"
+#include "platform/AccountHomes.h"
 #include "platform/FileProbe.h"
 
 namespace lumora::helper_protocol::StorageRemovalPolicy {
@@ -48,6 +51,12 @@ std::optional<Route> route(std::string_view path, std::string_view resolvedParen
 // The same by the mount table `mounts`, read once for as many paths as are judged by it.
 std::optional<Route> route(std::string_view path, std::string_view resolvedParent,
                            std::string_view home, const std::vector<std::string>& protectedPaths,
+                           const UserVolumes::Table& mounts,
+                           const platform::FileProbe& probe = platform::FileProbe::system());
+// The same by the homes `homes`, judged once (with `mounts`' records) for as many paths.
+std::optional<Route> route(std::string_view path, std::string_view resolvedParent,
+                           const platform::AccountHomes& homes,
+                           const std::vector<std::string>& protectedPaths,
                            const UserVolumes::Table& mounts,
                            const platform::FileProbe& probe = platform::FileProbe::system());
 

@@ -125,14 +125,34 @@ void findWiderViews(const MountRecord& on, const Components& item, const Table& 
 
 }  // namespace
 
-Table::Table(std::vector<MountRecord> table) : records(std::move(table)) {
-    for (const MountRecord& m : records) {
-        lowered.push_back(lc(m.mountPoint));
-        userVolume.push_back(m.mountPoint != "/" && platform::MountTable::isUserVisible(m));
+namespace {
+
+// Each record's kinds of place, by `atUserPlace` and `visible`.
+template <class AtUserPlace, class Visible>
+void judge(Table& t, AtUserPlace atUserPlace, Visible visible) {
+    for (const MountRecord& m : t.records) {
+        t.lowered.push_back(lc(m.mountPoint));
+        t.userVolume.push_back(m.mountPoint != "/" && visible(m));
         // The system's own mounts: the root file system and every mount away from a user's
         // places.
-        systemMount.push_back(m.mountPoint == "/" || !platform::MountTable::isAtUserPlace(m));
+        t.systemMount.push_back(m.mountPoint == "/" || !atUserPlace(m));
     }
+}
+
+}  // namespace
+
+Table::Table(std::vector<MountRecord> table) : records(std::move(table)) {
+    judge(
+        *this, [](const MountRecord& m) { return platform::MountTable::isAtUserPlace(m); },
+        [](const MountRecord& m) { return platform::MountTable::isUserVisible(m); });
+}
+
+Table::Table(std::vector<MountRecord> table, const platform::AccountHomes& homes)
+    : records(std::move(table)) {
+    judge(
+        *this,
+        [&homes](const MountRecord& m) { return platform::MountTable::isAtUserPlace(m, homes); },
+        [&homes](const MountRecord& m) { return platform::MountTable::isUserVisible(m, homes); });
 }
 
 Placement place(std::string_view p, const std::vector<MountRecord>& mounts) {

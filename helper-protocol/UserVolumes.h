@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AccountHomes.h"
 #include "platform/MountTable.h"
 
 namespace lumora::helper_protocol::UserVolumes {
@@ -52,6 +53,9 @@ struct Placement {
 // and the kind of place it stands at, worked out once for as many paths as are judged by it.
 struct Table {
     explicit Table(std::vector<platform::MountRecord> records);
+    // Mounts inside a home judged by `homes` (every account's, however reached) rather than by
+    // the folder a system keeps homes in.
+    Table(std::vector<platform::MountRecord> records, const platform::AccountHomes& homes);
     std::vector<platform::MountRecord> records;  // table order
     std::vector<std::string> lowered;            // each record's mount point, lower-cased
     std::vector<bool> userVolume;                // a user volume (not the root file system)

@@ -379,6 +379,17 @@ std::vector<platform::MountRecord> mountsFor(bool storageRoute, bool toTrash,
                                    : std::vector<platform::MountRecord>{};
 }
 
+// The caller's home and the other accounts' as the storage route judges them by `mounts`:
+// resolved, or (`resolving` false) the other accounts' homes by the account database and the
+// table alone. None is needed off the storage route.
+platform::AccountHomes homesOf(bool storageRoute, const std::optional<std::string>& home,
+                               const std::vector<platform::MountRecord>& mounts,
+                               const HelperEnvironment& environment, bool resolving = true) {
+    if (!storageRoute || !home) return {};
+    return resolving ? platform::AccountHomes::judged(*home, *environment.files, mounts)
+                     : platform::AccountHomes::listed(*home, *environment.files, mounts);
+}
+
 std::string realOrSame(const std::string& p) {
     char buffer[PATH_MAX];
     return ::realpath(p.c_str(), buffer) ? std::string(buffer) : p;
@@ -525,12 +536,13 @@ void HelperService::removeChosenItems(
 
 bool HelperService::allowedAt(const std::string& p, const std::string& resolvedParent, Route route,
                               const std::optional<std::string>& home,
+                              const platform::AccountHomes& homes,
                               const std::vector<std::string>& own,
                               const helper_protocol::UserVolumes::Table& mounts) {
     bool allowed =
         route == Route::privileged
             ? helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, resolvedParent, home)
-            : home && helper_protocol::StorageRemovalPolicy::route(p, resolvedParent, *home, own,
+            : home && helper_protocol::StorageRemovalPolicy::route(p, resolvedParent, homes, own,
                                                                    mounts);
     return allowed && !helper_protocol::OwnFiles::isProtected(p, resolvedParent, own);
 }
@@ -546,14 +558,22 @@ void HelperService::remove(const std::vector<std::string>& requested,
     const std::vector<std::string> own = ownFiles();
     // The mount table the storage route judges every path by, read and prepared once before the
     // question, and once again after it.
-    auto mounts = std::make_shared<const helper_protocol::UserVolumes::Table>(
-        mountsFor(route == Route::chosen, false, *environment_));
+    // The caller's home (from the account database, never from the caller), resolved as the
+    // policy always resolved it, and the other accounts' as the database and the table give
+    // them: a refusal here is final, so it refuses no more than the look-up's judgement, where
+    // their folders are resolved too.
+    std::vector<platform::MountRecord> records =
+        mountsFor(route == Route::chosen, false, *environment_);
+    const platform::AccountHomes listedHomes =
+        homesOf(route == Route::chosen, home, records, *environment_, false);
+    auto mounts = std::make_shared<const helper_protocol::UserVolumes::Table>(std::move(records),
+                                                                              listedHomes);
     std::vector<std::string> paths;
     helper_protocol::ListedItems listed;
     for (std::size_t i = 0; i < requested.size(); ++i) {
         const std::string& p = requested[i];
         if (helper_protocol::SafetyPolicy::isNormalized(p) &&
-            allowedAt(p, path::parent(p), route, home, own, *mounts)) {
+            allowedAt(p, path::parent(p), route, home, listedHomes, own, *mounts)) {
             paths.push_back(p);
             listed.push_back(i < requestedListed.size() ? requestedListed[i] : std::nullopt);
         } else {
@@ -571,9 +591,13 @@ void HelperService::remove(const std::vector<std::string>& requested,
     const helper_protocol::CallerAccess::Caller caller = callerOf(clientUID_, *environment_);
     auto lookup = std::make_shared<LookupBeforeQuestion>(std::move(paths), std::move(listed),
                                                          reply.awaitedTest());
-    PathJudge allowed = [route, home, own, mounts](const std::string& p,
-                                                   const std::string& folder) {
-        return allowedAt(p, folder, route, home, own, *mounts);
+    // The homes resolved once, by the look-up's one thread, at its first path.
+    auto resolvedHomes = std::make_shared<std::optional<platform::AccountHomes>>();
+    PathJudge allowed = [route, home, own, mounts, resolvedHomes, environment = environment_](
+                            const std::string& p, const std::string& folder) {
+        if (!*resolvedHomes)
+            *resolvedHomes = homesOf(route == Route::chosen, home, mounts->records, *environment);
+        return allowedAt(p, folder, route, home, **resolvedHomes, own, *mounts);
     };
     if (std::optional<RemovalFailure> unanswered =
             runBeforeQuestion(lookup, caller, std::move(allowed), clientUID_, *environment_)) {
@@ -636,8 +660,11 @@ void HelperService::remove(const std::vector<std::string>& requested,
     const LookupRoom::Outcome removal = environment_->lookups->runToEnd(clientUID_, [&] {
         // Read once again for the rest of the request: the mounts the storage route judges by
         // may have changed meanwhile, and a Trash is chosen by file system, not by mount.
-        const helper_protocol::UserVolumes::Table mountsNow(
-            mountsFor(route == Route::chosen, toTrash, *environment_));
+        std::vector<platform::MountRecord> recordsNow =
+            mountsFor(route == Route::chosen, toTrash, *environment_);
+        const platform::AccountHomes homesNow =
+            homesOf(route == Route::chosen, home, recordsNow, *environment_);
+        const helper_protocol::UserVolumes::Table mountsNow(std::move(recordsNow), homesNow);
         // Each item's folder is resolved again, once for the items of one folder one after another,
         // within a budget of the same size.
         helper_protocol::LookupBudget lookupAgain(helper_protocol::LookupBudget::requestSteps,
@@ -668,7 +695,7 @@ void HelperService::remove(const std::vector<std::string>& requested,
                 continue;
             }
             // Judged again, by the mounts as they are now.
-            if (!allowedAt(p, parent.folder->path, route, home, own, mountsNow)) {
+            if (!allowedAt(p, parent.folder->path, route, home, homesNow, own, mountsNow)) {
                 failures[p] = refusedPath;
                 continue;
             }

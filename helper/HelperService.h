@@ -84,6 +84,7 @@
 #include "helper/LookupRoom.h"
 #include "helper/MotionSensor.h"
 #include "helper/UserDatabase.h"
+#include "platform/AccountHomes.h"
 #include "platform/FileProbe.h"
 
 namespace lumora::helper {
@@ -181,9 +182,10 @@ class HelperService : public helper_protocol::LumoraHelperProtocol {
     // Whether the route's policy and the program's own files let `p`, whose parent folder
     // resolves to `resolvedParent`, be removed; the storage route judges by `mounts`, the
     // mount table as the request read it.
+    // `homes`: the caller's home and the other accounts' as the storage route judges them.
     static bool allowedAt(const std::string& p, const std::string& resolvedParent, Route route,
                           const std::optional<std::string>& home,
-                          const std::vector<std::string>& own,
+                          const platform::AccountHomes& homes, const std::vector<std::string>& own,
                           const helper_protocol::UserVolumes::Table& mounts);
     std::vector<std::string> ownFiles() const;
     // None when the calling process may have `op` done, else the refusal text. While it waits

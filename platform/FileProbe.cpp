@@ -1,10 +1,12 @@
 #include "platform/FileProbe.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 #include "platform/MountTableWatch.h"
 
@@ -67,6 +69,22 @@ class SystemFileProbe final : public FileProbe {
 };
 
 }  // namespace
+
+std::vector<std::string> FileProbe::accountHomes() const {
+    // The database is walked by one cursor per process: one walk at a time. Never destroyed, as
+    // a walk may be under way at exit.
+    static std::mutex& walking = *new std::mutex;
+    std::lock_guard guard(walking);
+    std::vector<std::string> homes;
+    ::setpwent();
+    struct passwd entry;
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    while (::getpwent_r(&entry, buffer, sizeof buffer, &found) == 0 && found)
+        if (found->pw_dir) homes.emplace_back(found->pw_dir);
+    ::endpwent();
+    return homes;
+}
 
 // Never destroyed: a look-up left asleep in a file system may still ask it while the process
 // exits.

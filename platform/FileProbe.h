@@ -1,8 +1,9 @@
 // Read-only look-ups of the file system that the policies depend on.
 //
-// The policies call realpath and lstat and read the mount table through this interface so that
-// tests can stand a fake in for the machine (a "/Volumes/<name>" that resolves, a root-owned
-// file, a group-writable mode, a stick mounted under "/media").
+// The policies call realpath and lstat and read the mount table and the account database through
+// this interface so that tests can stand a fake in for the machine (a "/Volumes/<name>" that
+// resolves, a root-owned file, a group-writable mode, a stick mounted under "/media", another
+// account's home).
 // `system()` is the real file system; it answers none for a path holding a NUL, which the
 // system would read only up to the NUL, naming another item.
 #pragma once
@@ -47,6 +48,9 @@ class FileProbe {
     virtual std::optional<FileStatus> stat(const std::string& path) const = 0;
     // The mounts of this process's mount namespace, in table order.
     virtual std::vector<MountRecord> mounts() const = 0;
+    // The home of every account of the account database, as it writes them, read through once;
+    // empty when it cannot be read. By default the system's.
+    virtual std::vector<std::string> accountHomes() const;
 
     static const FileProbe& system();
 };

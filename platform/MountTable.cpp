@@ -9,6 +9,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "platform/AccountHomes.h"
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
@@ -106,6 +107,13 @@ const std::unordered_set<std::string_view>& kernelTypes() {
 // Places where the mounts a user makes or plugs in appear.
 constexpr std::array<std::string_view, 3> userMountFolders = {"/media/", "/run/media/", "/mnt/"};
 
+bool isAtUserFolder(std::string_view mountPoint) {
+    for (std::string_view folder : userMountFolders)
+        if (mountPoint.starts_with(folder) && mountPoint.size() > folder.size()) return true;
+    return false;
+}
+
+// Where no judgement of homes is at hand: a folder directly inside /home.
 bool isInsideAHome(std::string_view mountPoint) {
     if (!mountPoint.starts_with("/home/")) return false;
     std::size_t user = mountPoint.find('/', 6);
@@ -139,24 +147,36 @@ bool isUserVisible(const MountRecord& record) {
     return !kernelTypes().count(record.fileSystemType) && isAtUserPlace(record);
 }
 
+bool isUserVisible(const MountRecord& record, const AccountHomes& homes) {
+    if (record.mountPoint == "/") return true;
+    return !kernelTypes().count(record.fileSystemType) && isAtUserPlace(record, homes);
+}
+
 bool isAtUserPlace(const MountRecord& record) {
-    for (std::string_view folder : userMountFolders)
-        if (record.mountPoint.starts_with(folder) && record.mountPoint.size() > folder.size())
-            return true;
-    return isInsideAHome(record.mountPoint);
+    return isAtUserFolder(record.mountPoint) || isInsideAHome(record.mountPoint);
+}
+
+bool isAtUserPlace(const MountRecord& record, const AccountHomes& homes) {
+    return isAtUserFolder(record.mountPoint) || homes.isInsideAHome(record.mountPoint);
+}
+
+bool holdsHome(const MountRecord& record, const AccountHomes& homes) {
+    if (record.mountPoint == "/") return false;
+    return !kernelTypes().count(record.fileSystemType) && homes.holdsOwn(record.mountPoint);
 }
 
 bool holdsHome(const MountRecord& record, std::string_view home) {
-    if (home.empty() || record.mountPoint == "/") return false;
-    return !kernelTypes().count(record.fileSystemType) &&
-           path::isAtOrInside(path::plain(home), record.mountPoint);
+    return holdsHome(record, AccountHomes::written(home));
 }
 
-std::vector<MountRecord> userVisible(const std::vector<MountRecord>& records,
-                                     std::string_view home) {
+namespace {
+
+// The records `shown` accepts, of several on one mount point only the last (the one on top).
+template <class Shown>
+std::vector<MountRecord> topmost(const std::vector<MountRecord>& records, Shown shown) {
     std::vector<MountRecord> out;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (!isUserVisible(records[i]) && !holdsHome(records[i], home)) continue;
+        if (!shown(records[i])) continue;
         bool covered = std::any_of(
             records.begin() + static_cast<std::ptrdiff_t>(i) + 1, records.end(),
             [&](const MountRecord& later) { return later.mountPoint == records[i].mountPoint; });
@@ -165,10 +185,40 @@ std::vector<MountRecord> userVisible(const std::vector<MountRecord>& records,
     return out;
 }
 
+std::vector<MountRecord> eachDiskOnce(const std::vector<MountRecord>& visible,
+                                      const AccountHomes& homes);
+
+}  // namespace
+
+std::vector<MountRecord> userVisible(const std::vector<MountRecord>& records,
+                                     std::string_view home) {
+    const AccountHomes homes = AccountHomes::written(home);
+    return topmost(records, [&homes](const MountRecord& r) {
+        return isUserVisible(r) || holdsHome(r, homes);
+    });
+}
+
+std::vector<MountRecord> userVisible(const std::vector<MountRecord>& records,
+                                     const AccountHomes& homes) {
+    return topmost(records, [&homes](const MountRecord& r) {
+        return isUserVisible(r, homes) || holdsHome(r, homes);
+    });
+}
+
 std::vector<MountRecord> disks(const std::vector<MountRecord>& records, std::string_view home) {
-    const std::vector<MountRecord> visible = userVisible(records, home);
-    auto rank = [home](const MountRecord& r) {
-        return r.mountPoint == "/" ? 0 : holdsHome(r, home) ? 1 : 2;
+    return eachDiskOnce(userVisible(records, home), AccountHomes::written(home));
+}
+
+std::vector<MountRecord> disks(const std::vector<MountRecord>& records, const AccountHomes& homes) {
+    return eachDiskOnce(userVisible(records, homes), homes);
+}
+
+namespace {
+
+std::vector<MountRecord> eachDiskOnce(const std::vector<MountRecord>& visible,
+                                      const AccountHomes& homes) {
+    auto rank = [&homes](const MountRecord& r) {
+        return r.mountPoint == "/" ? 0 : holdsHome(r, homes) ? 1 : 2;
     };
     // A record without device numbers was made up, and is no other record's disk.
     auto oneDisk = [](const MountRecord& a, const MountRecord& b) {
@@ -186,5 +236,7 @@ std::vector<MountRecord> disks(const std::vector<MountRecord>& records, std::str
     }
     return out;
 }
+
+}  // namespace
 
 }  // namespace lumora::platform::MountTable

@@ -11,9 +11,11 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <unordered_set>
 
 #include "platform/AccountHome.h"
+#include "platform/AccountHomes.h"
 
 namespace lumora::platform {
 namespace {
@@ -70,9 +72,16 @@ std::optional<std::string> label(const MountRecord& record, const std::string& d
 
 class SystemCatalog final : public VolumeCatalog {
   public:
+    // `readsTable`: the table read afresh at each listing, as this process's mount namespace
+    // shows it now, rather than the probe's.
+    SystemCatalog(const FileProbe& probe, std::function<std::string()> home, bool readsTable)
+        : probe_(probe), home_(std::move(home)), readsTable_(readsTable) {}
+
     std::vector<ListedMount> mounts() const override {
         std::vector<ListedMount> out;
-        for (MountRecord& record : MountTable::disks(MountTable::read(), accountHome())) {
+        const std::vector<MountRecord> table = readsTable_ ? MountTable::read() : probe_.mounts();
+        const AccountHomes homes = homesFor(home_(), table);
+        for (MountRecord& record : MountTable::disks(table, homes)) {
             std::string url = record.mountPoint == "/" ? "/" : record.mountPoint + "/";
             out.push_back(ListedMount{std::move(url), std::move(record)});
         }
@@ -83,10 +92,37 @@ class SystemCatalog final : public VolumeCatalog {
     }
 
     std::optional<VolumeResources> resources(const ListedMount& mount) const override {
+        if (readsTable_) judgeHomes();
         return VolumeFacts::of(mount.record);
     }
 
   private:
+    // The homes a listing judges by. The system's listing runs on the GUI thread and asks no file
+    // system: it takes the homes as the last reading of a volume judged them (off that thread),
+    // else the home and the places its mounts show it at, and lists anew with every reading.
+    AccountHomes homesFor(const std::string& home, const std::vector<MountRecord>& table) const {
+        if (!readsTable_) return AccountHomes::judged(home, probe_, table);
+        std::lock_guard guard(judging_);
+        if (judged_ && judgedHome_ == home) return *judged_;
+        return AccountHomes::placed(home, table);
+    }
+
+    // The homes judged afresh, resolved: where a volume is read, off the GUI thread.
+    void judgeHomes() const {
+        const std::string home = home_();
+        AccountHomes homes = AccountHomes::judged(home, probe_, MountTable::read());
+        std::lock_guard guard(judging_);
+        judged_ = std::move(homes);
+        judgedHome_ = home;
+    }
+
+    mutable std::mutex judging_;
+    mutable std::optional<AccountHomes> judged_;
+    mutable std::string judgedHome_;
+    const FileProbe& probe_;
+    const std::function<std::string()> home_;
+    const bool readsTable_;
+
     // Under a chroot, or where the root is not itself a mount, no record names "/"; the root's
     // file system is still the startup volume, known by its device numbers.
     static ListedMount rootWithoutRecord() {
@@ -112,8 +148,14 @@ std::vector<MountedVolume> VolumeCatalog::mountedVolumes() const {
 
 const VolumeCatalog& VolumeCatalog::system() {
     // Never destroyed: a reading left hanging on a mount may still be in it at exit.
-    static const SystemCatalog* const catalog = new SystemCatalog;
+    static const SystemCatalog* const catalog = new SystemCatalog(
+        FileProbe::system(), [] { return accountHome(); }, true);
     return *catalog;
+}
+
+std::unique_ptr<VolumeCatalog> VolumeCatalog::of(const FileProbe& probe,
+                                                 std::function<std::string()> home) {
+    return std::make_unique<SystemCatalog>(probe, std::move(home), false);
 }
 
 namespace VolumeFacts {

@@ -2,16 +2,19 @@
 // counterpart of asking a file manager for its mounted volume URLs with their resource values.
 //
 // The system catalog lists the user-visible mounts of /proc/self/mountinfo in table order, the
-// disk that holds the account's home (`accountHome`) among them, each disk once
-// (`MountTable::disks`: btrfs subvolumes of one pool at "/" and "/home", or a home bound from a
-// folder of the root's disk, are the one disk at "/"), each URL its mount point with a trailing
-// "/" ("/" stays "/"). A fact the system does not give is
+// disk that holds the account's home (`accountHome`, however it is reached, as `AccountHomes`
+// judges it) among them, each disk once (`MountTable::disks`: btrfs subvolumes of one pool at "/"
+// and "/home", or a home bound from a folder of the root's disk, are the one disk at "/"), each
+// URL its mount point with a trailing "/" ("/" stays "/"). A fact the system does not give is
 // missing rather than guessed: the name is the file system's label, capacities come from
 // statvfs, the internal, removable and ejectable facts from the block device in sysfs (a loop
 // device, a mounted image, is ejectable), and network file systems are not local. Resources
 // that cannot be read at all (statvfs fails) are missing as a whole.
 //
-// Listing the mounts asks no file system and is quick. Reading one mount's resources asks its
+// Listing the mounts asks no file system and is quick: the system catalog judges the homes
+// (`AccountHomes`: the account database, the home's links resolved) where a mount's resources
+// are read, and each later listing takes that judgement; before the first reading, the home and
+// the places its mounts show it at. Reading one mount's resources asks its
 // file system, and blocks for as long as that does not answer (a hard NFS mount whose server is
 // gone sleeps in the kernel and cannot be woken): a caller that must stay responsive reads each
 // mount where nothing waits on it. The system catalog lives until the process ends, so a
@@ -19,10 +22,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/FileProbe.h"
 #include "platform/MountTable.h"
 
 namespace lumora::platform {
@@ -67,6 +73,11 @@ class VolumeCatalog {
     std::vector<MountedVolume> mountedVolumes() const;
 
     static const VolumeCatalog& system();
+    // The catalog of the mounts and accounts `probe` shows, for the account whose home `home`
+    // answers at each listing, judged at each listing through `probe` (for a caller where a file
+    // system may be asked); `probe` outlives it.
+    static std::unique_ptr<VolumeCatalog> of(const FileProbe& probe,
+                                             std::function<std::string()> home);
 };
 
 namespace VolumeFacts {

@@ -25,7 +25,9 @@ struct FoundCache {
 
 bool isCandidate(const std::string& url, const ScanEnvironment& env, const TaskContext& context) {
     return !env.isSkipped(url) && FileSystem::exists(url, context) && !env.isExcluded(url) &&
-           helper_protocol::SafetyPolicy::userRemovalAllowed(url, path::plain(env.home));
+           // A cache lies in the home's Library: the home as written judges it, nothing looked up.
+           helper_protocol::SafetyPolicy::userRemovalAllowed(
+               url, platform::AccountHomes::written(path::plain(env.home)));
 }
 
 }  // namespace

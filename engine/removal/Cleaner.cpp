@@ -21,6 +21,7 @@
 #include "helper-protocol/StorageRemovalPolicy.h"
 #include "helper-protocol/UserVolumes.h"
 #include "platform/AccountHome.h"
+#include "platform/AccountHomes.h"
 #include "platform/FileProbe.h"
 #include "platform/PathRules.h"
 
@@ -215,16 +216,14 @@ class Cleaner::Run {
     bool userMayRemove(const std::string& p, const Parent& parent) {
         if (parent.untrusted) return false;
         if (scopeOf(p) == RemovalScope::cleaning) {
-            if (!userRemovalAllowed(p, home_, path::plain(cleaner_.system_.macRoot))) return false;
+            if (!userRemovalAllowed(p, homes(), path::plain(cleaner_.system_.macRoot)))
+                return false;
             return !parent.resolved ||
                    userRemovalAllowed(
                        helper_protocol::SafetyPolicy::resolvedTwin(p, parent.resolved->path),
-                       realHome(), realMacRoot());
+                       twinHomes(), realMacRoot());
         }
-        return parent.resolved &&
-               helper_protocol::StorageRemovalPolicy::route(p, parent.resolved->path, home_,
-                                                            cleaner_.protectedPaths_, probe())
-                   .has_value();
+        return parent.resolved && storageRoute(p, parent.resolved->path);
     }
 
     // The storage policy judges an item by its resolved folder. An item whose folder could not
@@ -233,9 +232,7 @@ class Cleaner::Run {
     std::optional<FailureKind> folderFailure(const std::string& p, const Parent& parent,
                                              const CleanAction& action) {
         if (action.kind() != CleanAction::Kind::removeItem || parent.resolved || parent.untrusted ||
-            scopeOf(p) != RemovalScope::storage ||
-            !helper_protocol::StorageRemovalPolicy::route(p, path::parent(p), home_,
-                                                          cleaner_.protectedPaths_, probe()))
+            scopeOf(p) != RemovalScope::storage || !storageRoute(p, path::parent(p)))
             return std::nullopt;
         if (failureKindOf(parent.failureCode) == FailureKind::unreachable)
             return FailureKind::unreachable;
@@ -247,15 +244,36 @@ class Cleaner::Run {
         return cleaner_.system_.probe ? *cleaner_.system_.probe : platform::FileProbe::system();
     }
 
+    // The homes a run judges by, judged at its first item that needs them.
+    const platform::AccountHomes& homes() {
+        if (!homes_) homes_ = platform::AccountHomes::judged(home_, probe());
+        return *homes_;
+    }
+
+    // The same, the home also reached where its folders resolve, as the twins are written.
+    const platform::AccountHomes& twinHomes() {
+        if (!twinHomes_) twinHomes_ = homes().reachedAlsoAt(realHome());
+        return *twinHomes_;
+    }
+
+    // Whether the storage policy routes `p`, whose folder resolves to `folder`, at all.
+    bool storageRoute(const std::string& p, const std::string& folder) {
+        const std::vector<platform::MountRecord> records = probe().mounts();
+        return helper_protocol::StorageRemovalPolicy::route(
+                   p, folder, homes(), cleaner_.protectedPaths_,
+                   helper_protocol::UserVolumes::Table(records, homes()), probe())
+            .has_value();
+    }
+
     // The policy's answer, and in test mode the "/Applications" rule read below the folder
     // standing for "/": a path there is judged as the Mac path it stands for.
-    static bool userRemovalAllowed(const std::string& p, const std::string& home,
+    static bool userRemovalAllowed(const std::string& p, const platform::AccountHomes& homes,
                                    const std::string& macRoot) {
-        if (helper_protocol::SafetyPolicy::userRemovalAllowed(p, home)) return true;
+        if (helper_protocol::SafetyPolicy::userRemovalAllowed(p, homes)) return true;
         if (macRoot.empty() || macRoot == "/" || !path::isInside(p, macRoot)) return false;
         const std::string standsFor = p.substr(macRoot.size());
         return path::isInside(helper_protocol::SafetyPolicy::folded(standsFor), "/applications") &&
-               helper_protocol::SafetyPolicy::userRemovalAllowed(standsFor, home);
+               helper_protocol::SafetyPolicy::userRemovalAllowed(standsFor, homes);
     }
 
     // The folder standing for "/" as the twins are written: resolved as their parents are.
@@ -386,9 +404,7 @@ class Cleaner::Run {
             std::string parent = resolved.resolved ? resolved.resolved->path : path::parent(p);
             bool passes = false;
             if (!resolved.untrusted && scopeOf(p) == RemovalScope::storage)
-                passes = helper_protocol::StorageRemovalPolicy::route(
-                             p, parent, home_, cleaner_.protectedPaths_, probe())
-                             .has_value();
+                passes = storageRoute(p, parent);
             else if (!resolved.untrusted)
                 passes = helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, parent, home_);
             if (passes)
@@ -554,6 +570,8 @@ class Cleaner::Run {
     std::string home_;
     uid_t user_ = ::getuid();
     std::optional<std::string> realHome_;
+    std::optional<platform::AccountHomes> homes_;
+    std::optional<platform::AccountHomes> twinHomes_;
     std::optional<std::string> realMacRoot_;
     std::optional<helper_protocol::ResolvedFolder> trashBase_;
     // A Trash this run found busy is not waited for again: its other items are refused at once.

@@ -146,12 +146,12 @@ std::optional<std::string> insideSandbox(const std::string& p, const std::string
 }
 
 std::optional<DiskRemoval> routed(const std::string& p, const std::string& folder,
-                                  const std::string& home,
+                                  const platform::AccountHomes& homes,
                                   const std::vector<std::string>& protectedPaths,
                                   const helper_protocol::UserVolumes::Table& mounts) {
     using Route = helper_protocol::StorageRemovalPolicy::Route;
     std::optional<Route> route =
-        helper_protocol::StorageRemovalPolicy::route(p, folder, home, protectedPaths, mounts);
+        helper_protocol::StorageRemovalPolicy::route(p, folder, homes, protectedPaths, mounts);
     if (!route) return std::nullopt;
     return *route == Route::user ? DiskRemoval::user : DiskRemoval::privileged;
 }
@@ -396,22 +396,34 @@ std::optional<bool> readOnlyOnItsMount(const std::string& p,
 
 namespace {
 
+// The mount table and the homes a batch of items is judged by, read and judged once.
+struct Judged {
+    explicit Judged(const std::string& home)
+        : records(platform::FileProbe::system().mounts()),
+          homes(platform::AccountHomes::judged(path::plain(home), platform::FileProbe::system(),
+                                               records)),
+          mounts(records, homes) {}
+    std::vector<platform::MountRecord> records;
+    platform::AccountHomes homes;
+    helper_protocol::UserVolumes::Table mounts;
+};
+
 std::optional<DiskRemoval> removalBy(const std::string& p, const std::string& home,
                                      const std::string& root,
                                      const std::optional<std::string>& resolvedParent,
                                      const std::vector<std::string>& protectedPaths,
-                                     const helper_protocol::UserVolumes::Table& mounts) {
+                                     const Judged& judged) {
     std::optional<std::string> folder = resolvedParent ? resolvedParent : resolved(path::parent(p));
     if (!folder) return std::nullopt;
-    if (root == "/") return routed(p, *folder, home, protectedPaths, mounts);
+    if (root == "/") return routed(p, *folder, judged.homes, protectedPaths, judged.mounts);
 
     std::string homePrefix = path::plain(home) == "/" ? "/" : path::plain(home) + "/";
     if (platform::text::lower(p).starts_with(platform::text::lower(homePrefix)))
-        return routed(p, *folder, home, protectedPaths, mounts);
+        return routed(p, *folder, judged.homes, protectedPaths, judged.mounts);
     std::optional<std::string> seenPath = insideSandbox(p, root);
     std::optional<std::string> seenFolder = insideSandbox(*folder, root);
     if (!seenPath || !seenFolder) return std::nullopt;
-    return routed(*seenPath, *seenFolder, home, protectedPaths, mounts);
+    return routed(*seenPath, *seenFolder, judged.homes, protectedPaths, judged.mounts);
 }
 
 // The items of one folder, judged together: the folder once, each ordinary name by the route of
@@ -420,14 +432,13 @@ class FolderJudgement {
   public:
     FolderJudgement(std::string_view text, const std::string& home, const std::string& root,
                     const std::optional<std::string>& resolvedParent,
-                    const std::vector<std::string>& protectedPaths,
-                    const helper_protocol::UserVolumes::Table& mounts)
+                    const std::vector<std::string>& protectedPaths, const Judged& judged)
         : text_(text),
           home_(home),
           root_(root),
           given_(resolvedParent),
           protected_(protectedPaths),
-          mounts_(mounts),
+          judged_(judged),
           // Resolved once, not once per item.
           resolved_(resolvedParent ? resolvedParent : resolved(text_)) {
         if (!resolved_) return;
@@ -441,7 +452,7 @@ class FolderJudgement {
             seenResolved = insideSandbox(*resolved_, root);
         }
         if (seen && seenResolved)
-            names_.emplace(*seen, *seenResolved, home, protectedPaths, mounts);
+            names_.emplace(*seen, *seenResolved, judged.homes, protectedPaths, judged.mounts);
     }
 
     const std::string& text() const { return text_; }
@@ -449,8 +460,8 @@ class FolderJudgement {
     // The route of `p`, the folder's item `name`.
     std::optional<DiskRemoval> route(const std::string& p, std::string_view name) {
         if (!names_ || !names_->ordinary(name))
-            return removalBy(p, home_, root_, given_, protected_, mounts_);
-        if (!common_) common_ = removalBy(p, home_, root_, resolved_, protected_, mounts_);
+            return removalBy(p, home_, root_, given_, protected_, judged_);
+        if (!common_) common_ = removalBy(p, home_, root_, resolved_, protected_, judged_);
         return *common_;
     }
 
@@ -460,7 +471,7 @@ class FolderJudgement {
     const std::string& root_;
     const std::optional<std::string>& given_;
     const std::vector<std::string>& protected_;
-    const helper_protocol::UserVolumes::Table& mounts_;
+    const Judged& judged_;
     std::optional<std::string> resolved_;
     std::optional<helper_protocol::StorageRemovalPolicy::FolderRoutes> names_;
     std::optional<std::optional<DiskRemoval>> common_;
@@ -472,8 +483,8 @@ std::optional<DiskRemoval> removal(const std::string& p, const std::string& home
                                    const std::string& systemRoot,
                                    const std::optional<std::string>& resolvedParent,
                                    const std::vector<std::string>& protectedPaths) {
-    const helper_protocol::UserVolumes::Table mounts(platform::FileProbe::system().mounts());
-    return removalBy(p, home, path::plain(systemRoot), resolvedParent, protectedPaths, mounts);
+    const Judged judged(home);
+    return removalBy(p, home, path::plain(systemRoot), resolvedParent, protectedPaths, judged);
 }
 
 std::vector<std::optional<DiskRemoval>> removals(const std::vector<std::string>& paths,
@@ -481,7 +492,7 @@ std::vector<std::optional<DiskRemoval>> removals(const std::vector<std::string>&
                                                  const std::string& systemRoot,
                                                  const std::optional<std::string>& resolvedParent,
                                                  const std::vector<std::string>& protectedPaths) {
-    const helper_protocol::UserVolumes::Table mounts(platform::FileProbe::system().mounts());
+    const Judged judged(home);
     const std::string root = path::plain(systemRoot);
     std::vector<std::optional<DiskRemoval>> answers(paths.size());
     auto judge = [&](std::size_t from, std::size_t to) {
@@ -491,12 +502,12 @@ std::vector<std::optional<DiskRemoval>> removals(const std::vector<std::string>&
             const std::string& p = paths[i];
             const std::size_t slash = p.rfind('/');
             if (slash == std::string::npos) {
-                answers[i] = removalBy(p, home, root, resolvedParent, protectedPaths, mounts);
+                answers[i] = removalBy(p, home, root, resolvedParent, protectedPaths, judged);
                 continue;
             }
             const std::string_view text = std::string_view(p).substr(0, slash == 0 ? 1 : slash);
             if (!folder || folder->text() != text)
-                folder.emplace(text, home, root, resolvedParent, protectedPaths, mounts);
+                folder.emplace(text, home, root, resolvedParent, protectedPaths, judged);
             answers[i] = folder->route(p, std::string_view(p).substr(slash + 1));
         }
     };

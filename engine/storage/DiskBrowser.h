@@ -77,8 +77,9 @@ std::optional<DiskRemoval> removal(const std::string& path, const std::string& h
                                    const std::string& systemRoot,
                                    const std::optional<std::string>& resolvedParent,
                                    const std::vector<std::string>& protectedPaths);
-// The same for each of many items, in their order, the mount table read once for all of them; a
-// large batch is judged in parts at once, up to `parallelism()` threads.
+// The same for each of many items, in their order, the mount table read and the homes judged
+// (`platform::AccountHomes`) once for all of them; a large batch is judged in parts at once, up
+// to `parallelism()` threads.
 std::vector<std::optional<DiskRemoval>> removals(const std::vector<std::string>& paths,
                                                  const std::string& home,
                                                  const std::string& systemRoot,

@@ -77,7 +77,10 @@ std::optional<FootprintResolver::Placement> FootprintResolver::placement(
     std::string p = path::plain(url);
     std::string home = path::plain(env.home);
     if (path::isInside(p, home)) {
-        if (!helper_protocol::SafetyPolicy::userRemovalAllowed(p, home)) return std::nullopt;
+        // Inside the home as written: nothing needs looking up.
+        if (!helper_protocol::SafetyPolicy::userRemovalAllowed(
+                p, platform::AccountHomes::written(home)))
+            return std::nullopt;
         std::vector<std::string> relative =
             path::components(std::string_view(p).substr(home.size()));
         const std::string& first = relative.front();

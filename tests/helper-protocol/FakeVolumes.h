@@ -1,6 +1,6 @@
-// A file probe that knows only the "/Volumes" entries, the other paths and the mounts a test
-// names: each resolves to the path given, or fails to resolve; every other path resolves to
-// nothing.
+// A file probe that knows only the "/Volumes" entries, the other paths, the mounts and the
+// accounts' homes a test names: each resolves to the path given, or fails to resolve; every other
+// path resolves to nothing; the account database lists only the homes named.
 #pragma once
 
 #include <map>
@@ -29,6 +29,11 @@ class FakeVolumes final : public platform::FileProbe {
         mounts_.push_back(std::move(record));
         return *this;
     }
+    // An account of the account database, whose home is written `home`.
+    FakeVolumes& account(std::string home) {
+        homes_.push_back(std::move(home));
+        return *this;
+    }
     std::optional<std::string> realPath(const std::string& path) const override {
         auto it = entries_.find(path);
         return it == entries_.end() ? std::nullopt : it->second;
@@ -40,8 +45,10 @@ class FakeVolumes final : public platform::FileProbe {
         return std::nullopt;
     }
     std::vector<platform::MountRecord> mounts() const override { return mounts_; }
+    std::vector<std::string> accountHomes() const override { return homes_; }
 
   private:
+    std::vector<std::string> homes_;
     std::map<std::string, std::optional<std::string>> entries_;
     std::vector<platform::MountRecord> mounts_;
 };

@@ -141,9 +141,9 @@ TEST(FolderRoutes, ItemsJudgedAsOneTakeTheRoutesEachTakesAloneOnRealMounts) {
          "/media/Over"},
         {"a home below the folder", [] { return std::string(); }, "/opt/x", "/opt/x",
          "/opt/x/me/home"},
-        // Beside the account's home lie other accounts' homes only.
+        // Beside the account's home lie folders of any kind, the home among them.
         {"the folder holding the home", [] { return std::string(); }, "/opt/homes", "/opt/homes",
-         "/opt/homes/me", true},
+         "/opt/homes/me"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

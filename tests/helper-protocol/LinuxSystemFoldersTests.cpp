@@ -224,25 +224,30 @@ TEST(LinuxSystemFolders, AHomeInVarHomeIsAHome) {
         EXPECT_EQ(Storage::route("/var/lib/x.txt", "/var/lib", home, {}, volumes), std::nullopt)
             << home;
     }
-    // Another account's home under "/var/home" is as protected as one under "/home", whatever
-    // the account's own home.
+    // Another account's home, as the account database lists it, is as protected under
+    // "/var/home" as under "/home" or anywhere else, whatever the account's own home.
+    FakeVolumes accounts;
+    accounts.account("/var/home/alice").account("/home/alice").account("/data/homes/alice");
+    auto homes = [&accounts](const char* home) {
+        return lumora::platform::AccountHomes::judged(home, accounts);
+    };
     for (const char* home : {"/home/bob", "/Users/bob", "/srv/homes/bob"}) {
-        EXPECT_TRUE(SafetyPolicy::isInOtherUsersHome("/var/home/alice/x", home)) << home;
-        EXPECT_TRUE(SafetyPolicy::isInOtherUsersHome("/home/alice/x", home)) << home;
+        EXPECT_TRUE(SafetyPolicy::isInOtherUsersHome("/var/home/alice/x", homes(home))) << home;
+        EXPECT_TRUE(SafetyPolicy::isInOtherUsersHome("/home/alice/x", homes(home))) << home;
     }
-    // Where the account's home lies elsewhere, the homes beside it are other accounts'.
-    EXPECT_TRUE(SafetyPolicy::isInOtherUsersHome("/data/homes/alice/x", "/data/homes/bob"));
-    EXPECT_FALSE(SafetyPolicy::isInOtherUsersHome("/data/homes/bob/x", "/data/homes/bob"));
-    EXPECT_FALSE(SafetyPolicy::userRemovalAllowed("/data/homes/alice/x.txt", "/data/homes/bob"));
+    EXPECT_TRUE(SafetyPolicy::isInOtherUsersHome("/data/homes/alice/x", homes("/data/homes/bob")));
+    EXPECT_FALSE(SafetyPolicy::isInOtherUsersHome("/data/homes/bob/x", homes("/data/homes/bob")));
+    EXPECT_FALSE(
+        SafetyPolicy::userRemovalAllowed("/data/homes/alice/x.txt", "/data/homes/bob", accounts));
     EXPECT_EQ(
-        Storage::route("/data/homes/alice/x", "/data/homes/alice", "/data/homes/bob", {}, volumes),
+        Storage::route("/data/homes/alice/x", "/data/homes/alice", "/data/homes/bob", {}, accounts),
         std::nullopt);
     // Nor the folder holding them, the account's own home among them.
     EXPECT_EQ(Storage::route("/data/homes", "/data", "/data/homes/bob", {}, volumes), std::nullopt);
     EXPECT_EQ(Storage::route("/data/x", "/data", "/data/homes/bob", {}, volumes),
               Storage::Route::privileged);
     // The Mac's "/Users" keeps its own table: its shared folder stays removable.
-    EXPECT_FALSE(SafetyPolicy::isInOtherUsersHome("/Users/Shared/x", "/Users/bob"));
+    EXPECT_FALSE(SafetyPolicy::isInOtherUsersHome("/Users/Shared/x", homes("/Users/bob")));
 }
 
 // "/home" a link to "var/home": the account's home written under "/home" and its items resolved
@@ -286,20 +291,27 @@ TEST(LinuxSystemFolders, AHomeReachedThroughALinkToVarHome) {
               std::nullopt);
     EXPECT_EQ(Storage::route("/var/home/bob/notes.txt", "/var/home/bob", "/home/bob", {}, plain),
               std::nullopt);
-    // A link that puts the home anywhere but where homes are kept, or under another name, makes
-    // no twin.
-    for (const char* elsewhere : {"/var/lib", "/etc", "/var"}) {
+    // A link that puts the home anywhere, under any name, puts the account's items there: the
+    // home is where it resolves, never judged by the shape of that path; the folders holding
+    // it stay refused, and a home resolved to an entry directly under "/" holds nothing.
+    for (const char* elsewhere : {"/var/lib/bob", "/etc/bob", "/var/bob", "/var/home/alice"}) {
         FakeVolumes odd;
-        odd.resolves("/home/bob", std::string(elsewhere) + "/bob");
-        std::string twinFolder = std::string(elsewhere) + "/bob";
-        EXPECT_EQ(Storage::route("/home/bob/notes.txt", twinFolder, "/home/bob", {}, odd),
-                  std::nullopt)
+        odd.resolves("/home/bob", elsewhere);
+        EXPECT_EQ(Storage::route("/home/bob/notes.txt", elsewhere, "/home/bob", {}, odd),
+                  Storage::Route::user)
+            << elsewhere;
+        const std::string holder = lumora::platform::path::parent(elsewhere);
+        EXPECT_EQ(Storage::route(elsewhere, holder, "/home/bob", {}, odd), std::nullopt)
             << elsewhere;
     }
-    FakeVolumes renamed;
-    renamed.resolves("/home/bob", "/var/home/alice");
-    EXPECT_EQ(Storage::route("/home/bob/notes.txt", "/var/home/alice", "/home/bob", {}, renamed),
-              std::nullopt);
+    for (const char* top : {"/etc", "/srv", "/"}) {
+        FakeVolumes odd;
+        odd.resolves("/home/bob", top);
+        const std::string twinFolder = std::string(top) == "/" ? "/" : top;
+        EXPECT_EQ(Storage::route("/home/bob/notes.txt", twinFolder, "/home/bob", {}, odd),
+                  std::nullopt)
+            << top;
+    }
 }
 
 TEST(LinuxSystemFolders, RefusedThroughTheResolvedTwin) {

@@ -221,9 +221,11 @@ TEST_F(StorageRoute, ExtraProtectedPaths) {
               Route::user);
 }
 
-TEST_F(StorageRoute, AHomeOfSlashHoldsEverythingButAnEmptyHomeNothing) {
-    EXPECT_EQ(routeInPlace("/Users/alice/x", "/"), Route::user);
-    EXPECT_EQ(routeInPlace("/Applications/Example.app", "/"), Route::user);
+// A home of fewer than two components would make every path the account's: like an empty home,
+// it holds nothing.
+TEST_F(StorageRoute, AHomeOfSlashOrAnEmptyHomeHoldsNothing) {
+    EXPECT_EQ(routeInPlace("/Users/alice/x", "/"), none);
+    EXPECT_EQ(routeInPlace("/Applications/Example.app", "/"), Route::privileged);
     EXPECT_EQ(routeInPlace("/Users/alice/x", ""), none);
     EXPECT_EQ(routeInPlace("/Applications/Example.app", ""), Route::privileged);
     EXPECT_EQ(routeInPlace("/private/var/log/system.log", ""), none);

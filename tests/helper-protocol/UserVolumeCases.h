@@ -104,7 +104,7 @@ inline UserVolumeMachine ext4Machine() {
         {"/mnt/sealed/x", std::nullopt},
         // So is it bound at a system place: what it shows is "/"'s as well.
         {"/opt/chroot/etc/shadow", std::nullopt},
-        {"/opt/chroot/home/bob/notes.txt", StorageRoute::privileged},
+        {"/opt/chroot/home/bob/notes.txt", StorageRoute::user},  // the home, shown again
         {"/opt/chroot/opt/tool/x", StorageRoute::privileged},
         {"/opt/chroot", std::nullopt},
         {"/home/bob/remote/notes.txt", StorageRoute::user},

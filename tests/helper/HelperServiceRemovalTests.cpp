@@ -60,6 +60,8 @@ constexpr gid_t bobGroup = 2346;
 constexpr uid_t homeless = 3456;  // an entry without a home folder
 constexpr uid_t carol = 2456;     // a home the system keeps in /var/home
 constexpr gid_t carolGroup = 2457;
+constexpr uid_t dora = 2567;   // a home outside /home, beside a shared folder
+constexpr uid_t frank = 2678;  // a home written in /home, "/home" a link to "var/home"
 
 std::shared_ptr<HelperEnvironment> environment() {
     auto e = std::make_shared<HelperEnvironment>();
@@ -70,6 +72,8 @@ std::shared_ptr<HelperEnvironment> environment() {
         if (uid == bob) return UserEntry{"/home/bob", bobGroup};
         if (uid == homeless) return UserEntry{"", 20};
         if (uid == carol) return UserEntry{"/var/home/carol", carolGroup};
+        if (uid == dora) return UserEntry{"/data/dora", 20};
+        if (uid == frank) return UserEntry{"/home/frank", 20};
         return std::nullopt;
     };
     e->ownApplicationBundlePath = "/Applications/Lumora.app";
@@ -371,6 +375,53 @@ TEST_F(HelperRemovalTest, CallersWithoutAHomeHaveNoTrashAndNoChosenRemovals) {
                     {{"/Users/alice/Documents/report.pdf", notAllowed}})))
         return;
     lumora::testing::expectChildAnswer(removal(alice, {}, true, false, {}));
+}
+
+// The machine's file system, its account database listing only the homes given.
+class ListedAccounts : public lumora::testing::SystemProbe {
+  public:
+    explicit ListedAccounts(std::vector<std::string> homes) : homes_(std::move(homes)) {}
+    std::vector<std::string> accountHomes() const override { return homes_; }
+
+  private:
+    std::vector<std::string> homes_;
+};
+
+// The helper judges a home as the application does, by the account database: a folder beside
+// the caller's home outside /home is no home but the administrator's, and a home the account
+// database lists there stays another account's.
+TEST_F(HelperRemovalTest, AHomeIsWhatTheAccountDatabaseSays) {
+    tree.file("data/projects/p.iso");
+    tree.file("data/erin/notes.txt");
+    ::chown(tree.folder("data/dora").c_str(), dora, 20);
+    const ListedAccounts accounts({"/data/dora", "/data/erin"});
+    if (!lumora::testing::expectChildAnswer(removal(
+            dora, {"/data/projects/p.iso", "/data/erin/notes.txt", "/data/dora"}, false, true,
+            {{"/data/erin/notes.txt", refusedByPolicy}, {"/data/dora", refusedByPolicy}}, {},
+            &accounts)))
+        return;
+    EXPECT_FALSE(tree.exists("data/projects/p.iso"));
+    EXPECT_TRUE(tree.exists("data/erin/notes.txt"));
+}
+
+// A home written in "/home", a link to "var/home": the caller's files where the link leads are
+// the caller's own from the first look at the request on, another account's there are not.
+TEST_F(HelperRemovalTest, AHomeReachedThroughALinkIsTheCallersOwn) {
+    std::filesystem::remove_all(tree.path("home"));
+    tree.link("home", "var/home");
+    const std::string thumbnail = "var/home/frank/.cache/thumbnails/z.png";
+    for (const char* mine :
+         {"var/home/frank", "var/home/frank/.cache", "var/home/frank/.cache/thumbnails"})
+        ::chown(tree.folder(mine).c_str(), frank, 20);
+    ::chown(tree.file(thumbnail).c_str(), frank, 20);
+    tree.file("var/home/gina/notes.txt");
+    const ListedAccounts accounts({"/home/frank", "/home/gina"});
+    if (!lumora::testing::expectChildAnswer(
+            removal(frank, {"/" + thumbnail, "/var/home/gina/notes.txt"}, false, true,
+                    {{"/var/home/gina/notes.txt", refusedByPolicy}}, {}, &accounts)))
+        return;
+    EXPECT_FALSE(tree.exists(thumbnail));
+    EXPECT_TRUE(tree.exists("var/home/gina/notes.txt"));
 }
 
 // The machine's file system, counting how often the mount table is read.

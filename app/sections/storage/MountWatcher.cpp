@@ -13,6 +13,7 @@
 
 #include "app/shell/runtime/Dispatcher.h"
 #include "platform/AccountHome.h"
+#include "platform/FileProbe.h"
 
 namespace lumora::app {
 
@@ -28,6 +29,16 @@ std::string readAll(int fd) {
         text.append(buffer, static_cast<std::size_t>(n));
     }
     return text;
+}
+
+// The changes between two texts of the table, the homes judged as the volume list judges them,
+// at every reading as they are.
+std::vector<VolumeEvent> eventsBetween(std::string_view last, std::string_view now) {
+    const std::vector<platform::MountRecord> before = platform::MountTable::parse(last);
+    const std::vector<platform::MountRecord> after = platform::MountTable::parse(now);
+    return volumeEvents(before, after,
+                        platform::AccountHomes::judged(platform::accountHome(),
+                                                       platform::FileProbe::system(), after));
 }
 
 // One watching thread: it ends when the observation is dropped (the event file descriptor is
@@ -48,8 +59,7 @@ class Watch {
                     if (fds[1].revents) return;
                     if (!(fds[0].revents & (POLLPRI | POLLERR))) continue;
                     std::string now = readAll(table_);
-                    // The home as the volume list takes it, asked at every reading as it is.
-                    for (VolumeEvent& event : volumeEvents(last, now, platform::accountHome()))
+                    for (VolumeEvent& event : eventsBetween(last, now))
                         dispatcher.main([changed, alive, event = std::move(event)] {
                             if (*alive) changed(event);
                         });
@@ -80,8 +90,14 @@ class Watch {
 std::vector<VolumeEvent> volumeEvents(const std::vector<platform::MountRecord>& before,
                                       const std::vector<platform::MountRecord>& after,
                                       std::string_view home) {
-    auto visibleBefore = platform::MountTable::userVisible(before, home);
-    auto visibleAfter = platform::MountTable::userVisible(after, home);
+    return volumeEvents(before, after, platform::AccountHomes::written(home));
+}
+
+std::vector<VolumeEvent> volumeEvents(const std::vector<platform::MountRecord>& before,
+                                      const std::vector<platform::MountRecord>& after,
+                                      const platform::AccountHomes& homes) {
+    auto visibleBefore = platform::MountTable::userVisible(before, homes);
+    auto visibleAfter = platform::MountTable::userVisible(after, homes);
     auto points = [](const std::vector<platform::MountRecord>& records) {
         std::set<std::string> out;
         for (const auto& r : records) out.insert(r.mountPoint);

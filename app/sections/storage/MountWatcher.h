@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/sections/storage/DiskServices.h"
+#include "platform/AccountHomes.h"
 #include "platform/MountTable.h"
 
 namespace lumora::app {
@@ -18,7 +19,12 @@ namespace lumora::app {
 class Dispatcher;
 
 // The changes from one reading of the user-visible mounts to the next, the mounts holding the
-// home `home` among them: renames first, then unmounts, then mounts, each in table order.
+// account's home among them, as `homes` judges them: renames first, then unmounts, then mounts,
+// each in table order.
+std::vector<VolumeEvent> volumeEvents(const std::vector<platform::MountRecord>& before,
+                                      const std::vector<platform::MountRecord>& after,
+                                      const platform::AccountHomes& homes);
+// The same for the home `home` as written alone.
 std::vector<VolumeEvent> volumeEvents(const std::vector<platform::MountRecord>& before,
                                       const std::vector<platform::MountRecord>& after,
                                       std::string_view home = {});
