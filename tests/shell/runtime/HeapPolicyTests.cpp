@@ -7,8 +7,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,11 +26,17 @@ using namespace std::chrono_literals;
 #endif
 #endif
 
-// Whether `thread` of this process sleeps in write(2).
+// Whether `thread` of this process sleeps in write(2). Allocates nothing: the allocator may be
+// held.
 bool asleepInWrite(pid_t thread) {
-    std::ifstream syscall("/proc/self/task/" + std::to_string(thread) + "/syscall");
-    std::string number;
-    return syscall >> number && number == "1";
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/syscall", static_cast<int>(thread));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char number[4] = {};
+    const ssize_t n = ::read(fd, number, 2);
+    ::close(fd);
+    return n == 2 && number[0] == '1' && number[1] == ' ';
 }
 
 template <class Test>
@@ -59,18 +65,24 @@ LUMORA_SPAWNED_STEP(freeWhileAnotherThreadHoldsTheAllocator) {
     const int standardError = ::dup(2);
     ::dup2(pipe[1], 2);
 
+    // Both threads are made first: making one allocates.
     std::atomic<pid_t> holderId = 0;
-    std::atomic<bool> reported = false, freed = false;
+    std::atomic<bool> hold = false, letFree = false, reported = false, freed = false;
     std::thread holder([&] {
         holderId = ::gettid();
+        while (!hold) std::this_thread::sleep_for(1ms);
         ::malloc_stats();
         reported = true;
     });
-    const bool holding = within(20s, [&] { return holderId != 0 && asleepInWrite(holderId); });
     std::thread freer([&] {
+        while (!letFree) std::this_thread::sleep_for(1ms);
         for (void* block : blocks) std::free(block);
         freed = true;
     });
+    within(20s, [&] { return holderId != 0; });
+    hold = true;
+    const bool holding = within(20s, [&] { return asleepInWrite(holderId); });
+    letFree = true;
     const bool freedInTime = holding && within(20s, [&] { return freed.load(); });
 
     // Lets the holder go: what it wrote is read until it is done.
