@@ -17,6 +17,10 @@ namespace {
 
 using TimePoint = std::chrono::steady_clock::time_point;
 
+// How long a mount's thread with nothing to ask stays for the next question: a listing asks one
+// after another, and a thread made and ended for each would cost more than the question.
+constexpr std::chrono::seconds keptIdle{10};
+
 struct Job {
     std::function<void()> work;
     bool running = false;
@@ -26,7 +30,9 @@ struct Job {
 
 struct Mount {
     std::deque<std::shared_ptr<Job>> waiting;
-    int threads = 0;       // serving threads out, those asleep past a deadline too
+    std::condition_variable queued;  // a question waits, the mount is marked or the object goes
+    int threads = 0;       // serving threads out, those asleep past a deadline and idle too
+    int idle = 0;          // serving threads kept with nothing to ask
     int overdue = 0;       // questions still running past their deadline
     bool marked = false;   // not answering: questions are answered none at once
     bool probing = false;  // a probe is out
@@ -41,11 +47,13 @@ struct MountResponsiveness::State {
     mutable std::mutex lock;
     std::condition_variable changed;
     std::map<std::string, Mount> mounts;  // nodes stay put: threads hold references
+    bool closing = false;                 // the object is gone: idle threads end
 
     void mark(Mount& mount) {
         mount.marked = true;
         mount.nextProbe = clock() + limits.probeInterval;
-        changed.notify_all();  // questions waiting behind it are answered at once
+        changed.notify_all();       // questions waiting behind it are answered at once
+        mount.queued.notify_all();  // its idle threads end
     }
 
     // Called with the lock held once `job` ended: an answer after the deadline is the mount
@@ -56,19 +64,27 @@ struct MountResponsiveness::State {
         changed.notify_all();
     }
 
-    // One thread of a mount: runs its waiting questions until none is left or the mount is
-    // marked.
+    // One thread of a mount: runs its waiting questions, and waits `keptIdle` for more once
+    // none is left, until the mount is marked or the object goes.
     void serve(Mount& mount) {
         std::unique_lock<std::mutex> guard(lock);
-        while (!mount.waiting.empty() && !mount.marked) {
-            std::shared_ptr<Job> job = std::move(mount.waiting.front());
-            mount.waiting.pop_front();
-            job->running = true;
-            guard.unlock();
-            job->work();
-            guard.lock();
-            if (job->abandoned) --mount.overdue;
-            ended(mount, *job);
+        for (;;) {
+            while (!mount.waiting.empty() && !mount.marked) {
+                std::shared_ptr<Job> job = std::move(mount.waiting.front());
+                mount.waiting.pop_front();
+                job->running = true;
+                guard.unlock();
+                job->work();
+                guard.lock();
+                if (job->abandoned) --mount.overdue;
+                ended(mount, *job);
+            }
+            if (mount.marked || closing) break;
+            ++mount.idle;
+            const bool asked = mount.queued.wait_for(
+                guard, keptIdle, [&] { return !mount.waiting.empty() || mount.marked || closing; });
+            --mount.idle;
+            if (!asked) break;
         }
         --mount.threads;
     }
@@ -91,7 +107,11 @@ MountResponsiveness::MountResponsiveness(Limits limits, MountPoints mountPoints,
     state_->clock = std::move(clock);
 }
 
-MountResponsiveness::~MountResponsiveness() = default;
+MountResponsiveness::~MountResponsiveness() {
+    std::lock_guard<std::mutex> guard(state_->lock);
+    state_->closing = true;
+    for (auto& [name, mount] : state_->mounts) mount.queued.notify_all();
+}
 
 MountResponsiveness& MountResponsiveness::shared() {
     static auto* const instance = new MountResponsiveness();
@@ -132,7 +152,8 @@ int MountResponsiveness::threadsOut(const std::string& mount) const {
     std::lock_guard<std::mutex> guard(state_->lock);
     auto found = state_->mounts.find(mount);
     if (found == state_->mounts.end()) return 0;
-    return found->second.threads + (found->second.probing ? 1 : 0);
+    const Mount& m = found->second;
+    return m.threads - m.idle + (m.probing ? 1 : 0);
 }
 
 std::optional<std::string> MountResponsiveness::run(const std::string& p, LastLink last,
@@ -186,7 +207,9 @@ bool MountResponsiveness::runOn(const std::string& name, TimePoint deadline,
         return false;
     }
     mount.waiting.push_back(job);
-    if (mount.threads < s.limits.threadsPerMount) {
+    if (mount.idle > 0) mount.queued.notify_one();
+    if (mount.waiting.size() > static_cast<std::size_t>(mount.idle) &&
+        mount.threads < s.limits.threadsPerMount) {
         try {
             std::thread([state = state_, &mount] { state->serve(mount); }).detach();
             ++mount.threads;

@@ -12,7 +12,9 @@
 // question reached is ever marked. The deadline bounds the whole walk and the question.
 //
 // At most `threadsPerMount` questions of one mount run at once; more wait behind them within
-// their own deadline, and no question ever gets a thread of its own. A question still running at
+// their own deadline, and no question ever gets a thread of its own. A mount's threads are kept a
+// while once its questions are answered, for the next ones: a listing asking one after another
+// reuses them rather than making and ending a thread each. A question still running at
 // its deadline marks its mount not answering: every question of that mount is then answered
 // none at once, with no thread, until the mount answers again: a late question comes back (its
 // answer dropped), or a probe does. Once `probeInterval` (on `clock`) has passed since the mount
@@ -93,7 +95,8 @@ class MountResponsiveness {
 
     // Whether the mount `path`'s text lies on is not marked not answering.
     bool answering(const std::string& path) const;
-    // The threads of the mount point `mount` now out (running or asleep in it, a probe too).
+    // The threads of the mount point `mount` now out (running or asleep in it, a probe too;
+    // not those kept for the next question).
     int threadsOut(const std::string& mount) const;
 
   private:

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libicu-dev libssl-dev libsqlcipher-dev
-    libcurl4-openssl-dev nlohmann-json3-dev libsystemd-dev
+    libcurl4-openssl-dev nlohmann-json3-dev libsystemd-dev libmimalloc-dev
     clang libclang-rt-14-dev
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev qt6-multimedia-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n

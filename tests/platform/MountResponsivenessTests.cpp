@@ -1,12 +1,15 @@
 #include "platform/MountResponsiveness.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -178,6 +181,22 @@ TEST(MountResponsiveness, ThreadsInOneMountStayWithinItsCap) {
     gate->release();
     ASSERT_TRUE(eventually([&] { return mounts.threadsOut(m.at("home/u/Remote")) == 0; }));
     EXPECT_EQ(gate->ended.load(), gate->ran.load());
+}
+
+// Questions asked one after another (a listing's) share the mount's kept threads, as many as
+// the cap at most, rather than making and ending a thread each; kept, none counts as out.
+TEST(MountResponsiveness, QuestionsAskedOneAfterAnotherShareTheMountsThreads) {
+    Mounts m;
+    MountResponsiveness mounts({std::chrono::milliseconds(60'000), 2}, m.points());
+    std::set<pid_t> askedOn;
+    for (int i = 0; i < 40; ++i) {
+        const std::optional<pid_t> thread =
+            mounts.ask<pid_t>(m.at("net/far/") + std::to_string(i), [] { return gettid(); });
+        ASSERT_TRUE(thread);
+        askedOn.insert(*thread);
+    }
+    EXPECT_LE(askedOn.size(), 2u);
+    EXPECT_EQ(mounts.threadsOut(m.at("net/far")), 0);
 }
 
 // Questions beyond the cap wait behind it within their own deadline and are answered once a

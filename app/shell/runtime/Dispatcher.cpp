@@ -6,11 +6,28 @@
 #include <mutex>
 #include <thread>
 
+#include "app/shell/runtime/WorkerNiceness.h"
+
 namespace lumora::app {
 
 void Dispatcher::detached(std::function<void()> work) {
-    std::thread(std::move(work)).detach();
+    std::thread([work = std::move(work)] {
+        yieldToWindow();
+        work();
+    }).detach();
 }
+
+namespace {
+
+// A pool thread yields to the window once, at its first piece of work.
+void yieldOnce() {
+    thread_local bool yielded = false;
+    if (yielded) return;
+    yieldToWindow();
+    yielded = true;
+}
+
+}  // namespace
 
 // How many detached pieces of work are running; shared with their threads, which may outlive
 // the dispatcher.
@@ -32,7 +49,10 @@ bool QtDispatcher::settleWithin(int milliseconds) {
 }
 
 void QtDispatcher::background(std::function<void()> work) {
-    pool_.start(std::move(work));
+    pool_.start([work = std::move(work)] {
+        yieldOnce();
+        work();
+    });
 }
 
 void QtDispatcher::detached(std::function<void()> work) {

@@ -27,7 +27,8 @@ class Dispatcher {
 
 // A pool of the program's own and the application object's event loop. Not Qt's global pool:
 // Qt's own painting hands work to that one and waits for it, so work of ours held there by a
-// slow file system would stop the window drawing.
+// slow file system would stop the window drawing. Its threads, like detached ones, run below the
+// GUI thread (WorkerNiceness.h).
 class QtDispatcher : public Dispatcher {
   public:
     QtDispatcher();

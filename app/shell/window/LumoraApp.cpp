@@ -28,6 +28,7 @@
 #include "app/shell/model/ShellEnvironment.h"
 #include "app/shell/runtime/HeapPolicy.h"
 #include "app/shell/runtime/PlayerSound.h"
+#include "app/shell/runtime/WorkerNiceness.h"
 #include "app/shell/settings/JsonSettingsStore.h"
 #include "app/shell/window/Alert.h"
 #include "app/shell/window/InterfaceTranslations.h"
@@ -194,6 +195,7 @@ Alert* LumoraApp::showAlert(QString message, QString informativeText, QStringLis
 
 void LumoraApp::prepareProcess() {
     settleHeapPolicy();
+    settleEngineLanes();
     // Shared with the X server, the window's image may not be painted where the server may still
     // be reading it: each frame would wait for the server's answer, read by Qt's X event thread,
     // so for the scheduler to run that thread. Copied to the server, a frame waits for nothing.

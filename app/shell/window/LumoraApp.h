@@ -90,10 +90,10 @@ class LumoraApp : public QObject {
     // answers the exit status.
     static int main(int argc, char** argv, SectionFactories sections);
     // What the program does around making its QGuiApplication, for programs that start the
-    // application as `main` does (benchmarks): before it (the allocator's policy, the offscreen
-    // renderer, a window on X copied to the server rather than shared with it, unless the
-    // environment says otherwise), and after it (the application's names, the scene graph's
-    // renderer).
+    // application as `main` does (benchmarks): before it (the allocator's policy, the engine's
+    // lanes made below the GUI thread, the offscreen renderer, a window on X copied to the
+    // server rather than shared with it, unless the environment says otherwise), and after it
+    // (the application's names, the scene graph's renderer).
     static void prepareProcess();
     static void prepareApplication();
 
