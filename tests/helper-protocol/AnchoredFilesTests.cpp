@@ -4028,10 +4028,11 @@ TEST(AnchoredFilesHelperTrash, AProbingLockHeldForGoodIsWaitedForOnceBesideManyS
 // lock file there too, which every prober of the account finds whatever home it sees.
 TEST(AnchoredFilesMove, AProbeLeftInAStickTrashGoesWithTheNextMove) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
-    for (const auto& [asUser, modes] : {std::pair{true, FuseStick::Modes::shown0755},
-                                        std::pair{false, FuseStick::Modes::shown0755},
-                                        std::pair{true, FuseStick::Modes::shown0777},
-                                        std::pair{false, FuseStick::Modes::shown0777}}) {
+    for (const auto& [userMoves, modes] : {std::pair{true, FuseStick::Modes::shown0755},
+                                           std::pair{false, FuseStick::Modes::shown0755},
+                                           std::pair{true, FuseStick::Modes::shown0777},
+                                           std::pair{false, FuseStick::Modes::shown0777}}) {
+        const bool asUser = userMoves;  // a lambda may not capture a structured binding
         SCOPED_TRACE(std::string(asUser ? "the user's move" : "root's move") +
                      (modes == FuseStick::Modes::shown0777 ? ", every file shown 0777" : ""));
         TempTree t;
