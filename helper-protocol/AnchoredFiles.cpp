@@ -585,8 +585,8 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
         } else {
             // Where it cannot go back either, it waits with its note for a recovery. The file
             // system moved it into the Trash's folder, so it moves items there: what it refuses
-            // now is the name the item was to take in "files" (one a file system kept for
-            // Windows refuses, say), a failure of this item, never "no Trash".
+            // now is every name the item could take in "files" (its own, and the one made as
+            // Windows takes names), a failure of this item, never "no Trash".
             const std::string taking = staging.reserved();
             staging.putBack(chosen.trash, folder, name);
             const std::string operation =

@@ -15,9 +15,12 @@
 // another file system that file system's own Trash, `<top>/.Trash/<uid>` when `<top>/.Trash` is a
 // sticky folder and no link, else `<top>/.Trash-<uid>`, where `<top>` is the top folder of the
 // mount. Items go into its "files" folder under their own name or a numbered one ("report 2.pdf"),
-// or a shortened one where the file system refuses the record's name as too long (`TrashItemName`),
-// with a ".trashinfo" record in "info" naming the whole original path, so that file managers can
-// restore them; missing folders are made as the user (`ActingAs`) with mode 0700, born theirs, and
+// a shortened one where the file system refuses the record's name as too long, or one made as
+// Windows takes names where it refuses the item's own (NTFS kept for Windows refuses "report " and
+// "con.txt" that another system wrote there: "report", "con_.txt"), by `TrashItemName`, with a
+// ".trashinfo" record in "info" naming the whole original path, so that file managers can restore
+// them; no item is left in its folder under a name not its own for that. Missing folders of the
+// Trash are made as the user (`ActingAs`) with mode 0700, born theirs, and
 // where root moves an item for a user, every folder from the home down to the Trash must be
 // theirs, or the move fails naming the one that is not. The record is made first and holds the
 // name; the move never replaces anything, also where the file system refuses RENAME_NOREPLACE

@@ -135,7 +135,30 @@ std::string ended(std::string part) {
     return out.empty() ? closed : out;
 }
 
+// A device name Windows keeps, which it refuses as a name's part before its first dot.
+bool windowsDevice(std::string_view part) {
+    for (std::string_view device : {"con", "prn", "aux", "nul"})
+        if (sameLetters(part, device)) return true;
+    return part.size() == 4 && part[3] >= '1' && part[3] <= '9' &&
+           (sameLetters(part.substr(0, 3), "com") || sameLetters(part.substr(0, 3), "lpt"));
+}
+
 }  // namespace
+
+std::string forWindows(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 ||
+            std::string_view("\"*:<>?\\|").find(c) != std::string_view::npos)
+            c = '_';
+    while (!out.empty() && (out.back() == ' ' || out.back() == '.')) out.pop_back();
+    // A name of spaces and dots alone: one character Windows takes.
+    if (out.empty()) return "_";
+    const std::size_t device = out.find('.');
+    if (windowsDevice(std::string_view(out).substr(0, device)))
+        out.insert(device == std::string::npos ? out.size() : device, "_");
+    return out;
+}
 
 std::string numbered(std::string_view name, int number, std::optional<std::size_t> budget) {
     std::string whole = number == 1 ? std::string(name) : AnchoredFiles::numberedName(name, number);

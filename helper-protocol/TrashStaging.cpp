@@ -201,6 +201,12 @@ FileDescriptor createFile(int folder, const std::string& name, const std::string
     return fd;
 }
 
+// Whether `error` refuses a name, as too long or (EINVAL) as one the file system takes no item
+// under.
+bool refusesName(int error) {
+    return error == ENAMETOOLONG || error == EINVAL;
+}
+
 // Renames the entry `from` of `directory` to `to` in `target`, never over anything there (also
 // where the file system refuses RENAME_NOREPLACE, as ntfs-3g, exfat-fuse and sshfs do: there the
 // record made with O_EXCL holds the name for everyone who keeps to the Trash's rules); 0 or errno.
@@ -451,10 +457,11 @@ std::string Folder::reserve(const Trash& trash, const Note& note, uid_t uid, gid
     // A move under way (a note already written) keeps its note for the next recovery.
     const bool begun = !reserved_.empty();
     for (int number = 1; number <= lastNumber; ++number) {
-        const std::string candidate = TrashItemName::numbered(note.name, number, nameBudget_);
+        const std::string candidate = TrashItemName::numbered(
+            windowsNames_ ? TrashItemName::forWindows(note.name) : note.name, number, nameBudget_);
         const int there = entryAt(trash.files.get(), candidate);
-        if (there == ENAMETOOLONG) {
-            shortenNames(begun);
+        if (refusesName(there)) {
+            nameRefused(there, begun);
             number = 0;
             continue;
         }
@@ -463,8 +470,8 @@ std::string Folder::reserve(const Trash& trash, const Note& note, uid_t uid, gid
         // knows which record may be this move's.
         const std::string noteName = recordName(candidate);
         const int noted = noteAs(noteName);
-        if (noted == ENAMETOOLONG) {
-            shortenNames(begun);
+        if (refusesName(noted)) {
+            nameRefused(noted, begun);
             number = 0;
             continue;
         }
@@ -474,8 +481,8 @@ std::string Folder::reserve(const Trash& trash, const Note& note, uid_t uid, gid
         try {
             record = createFile(trash.info.get(), noteName, note.record, &asRecordIsWritten);
         } catch (const Failure& failure) {
-            if (failure.code() == ENAMETOOLONG) {
-                shortenNames(begun);
+            if (refusesName(failure.code())) {
+                nameRefused(failure.code(), begun);
                 number = 0;
                 continue;
             }
@@ -504,12 +511,23 @@ int Folder::noteAs(const std::string& noteName) {
     }
 }
 
-void Folder::shortenNames(bool begun) {
-    nameBudget_ = TrashItemName::shorter(nameBudget_);
-    if (nameBudget_) return;
-    // Too long for this file system however it is cut: said so, never as no Trash.
+void Folder::nameRefused(int error, bool begun) {
+    if (error == ENAMETOOLONG) {
+        nameBudget_ = TrashItemName::shorter(nameBudget_);
+        if (nameBudget_) return;
+        // Too long for this file system however it is cut: said so, never as no Trash.
+        if (!begun) finished();
+        fail("move " + shown(note_.name), ENAMETOOLONG);
+    }
+    // Where names are made as Windows takes them already, or the item's own is one Windows
+    // takes, no name serves: a failure of this item, said so, never as no Trash nor as the
+    // system's.
+    if (!windowsNames_ && TrashItemName::forWindows(note_.name) != note_.name) {
+        windowsNames_ = true;
+        return;
+    }
     if (!begun) finished();
-    fail("move " + shown(note_.name), ENAMETOOLONG);
+    throw AnchoredFiles::NameRefused("move " + shown(note_.name), error);
 }
 
 int Folder::takeIn(int folder, const std::string& name) {
@@ -524,10 +542,14 @@ int Folder::finish(const Trash& trash, uid_t uid, gid_t gid) {
 int Folder::place(const Trash& trash, uid_t uid, gid_t gid) {
     for (int attempt = 0; attempt < finishAttempts; ++attempt) {
         const int error = renameNoReplace(fd(), entry, trash.files.get(), reserved_);
-        if (error != EEXIST) return error;
-        // Taken since it was reserved: its record goes, and the next free name is reserved.
+        if (error != EEXIST && error != EINVAL) return error;
+        // Taken since it was reserved, or refused where its record's name was taken (one ending
+        // in a space or a dot, on a file system kept for Windows): its record goes, and the next
+        // free name is reserved, as Windows takes names for a name refused. The item goes on
+        // under it rather than back, where its own name may be refused too.
         dropRecord(trash);
         try {
+            if (error == EINVAL) nameRefused(error, true);
             reserve(trash, note_, uid, gid);
         } catch (const Failure& failure) {
             return failure.code();
@@ -580,9 +602,10 @@ bool Folder::putBack(const Trash& trash, int folder, const std::string& name) {
             release(trash);
             return true;
         }
-        // A name the file system refuses (one a file system kept for Windows takes no more, made
-        // by another system) goes back numbered, which it takes.
-        if (error != EEXIST && error != EINVAL) return false;
+        // Beside it where something stands there now. A name the file system refuses (one a file
+        // system kept for Windows takes no more, made by another system) cannot be the item's
+        // again, and it takes no other in its folder.
+        if (error != EEXIST) return false;
     }
     return false;
 }

@@ -16,7 +16,8 @@
 // empty, as the account may: a refused move leaves nothing behind.
 //
 // Before the item comes in, the folder holds a note, under the name the item is to take in "files"
-// (its own, numbered, or shortened where the file system refuses one that long: `TrashItemName`)
+// (its own, numbered, shortened where the file system refuses one that long, or made as Windows
+// takes names where it refuses one as none of its: `TrashItemName`)
 // followed by ".trashinfo": the item's name, its identity as compared before the move, its record's
 // text, and the folder it stood in (its real path and identity); the record itself is already in
 // "info". So between the item's two renames (into the folder, then on into "files" or back)
@@ -46,7 +47,8 @@
 // root, the account's for the account), 0700 at most, no link, named as above, holding nothing
 // but a note of a plain name and the item. The item the
 // note was written for goes on into "files" under the record's name, or where that is taken or
-// the record is gone, under the next free name with a fresh record from the note: there the user
+// the record is gone, under the next free name with a fresh record from the note (one made as
+// Windows takes names where the file system refuses the name noted): there the user
 // finds it, as their file manager shows the Trash, and restores it to where it stood; there it is
 // handed to the user as the move hands it (`HeldItem`), and the note goes only then. An item that
 // went on into "files" while its note stayed (its hand-over cut short) is handed over again, with
@@ -167,25 +169,30 @@ class Folder {
     int fd() const { return fd_.get(); }
 
     // Reserves the first name free in "files" and "info" (`note.name`, else numbered; shortened
-    // where the file system refuses the record's name as too long, `TrashItemName`): the note under
-    // it, then its record in "info", made for the user. Nothing is moved. Answers the name; a
-    // failure with ENAMETOOLONG where no name short enough for it says enough of the item.
+    // where the file system refuses the record's name as too long, made as Windows takes names
+    // where it refuses the note's or the record's as no name of its: `TrashItemName`): the note
+    // under it, then its record in "info", made for the user. Nothing is moved. Answers the name;
+    // a failure with ENAMETOOLONG where no name short enough for it says enough of the item, a
+    // `NameRefused` (EINVAL) where the file system takes no name made of the item's.
     std::string reserve(const AnchoredFiles::Trash& trash, const Note& note, uid_t uid, gid_t gid);
     // The name reserved.
     const std::string& reserved() const { return reserved_; }
     // Takes the entry `name` of `folder` in, never over anything: 0 or errno.
     int takeIn(int folder, const std::string& name);
     // Moves the item taken in into "files" under the name reserved, never over anything; where that
-    // was taken meanwhile, under the next one free, reserved again: 0 or errno.
+    // was taken meanwhile, under the next one free, reserved again, and where the file system
+    // refuses it (EINVAL: a name ending in a space or a dot, whose record's name it took), under
+    // the first free one as Windows takes names, reserved again: 0 or errno.
     int finish(const AnchoredFiles::Trash& trash, uid_t uid, gid_t gid);
     // Puts the item taken in back at `name` of `folder`, or beside it under a numbered name where
-    // something stands there now or the file system refuses the name, and then takes the
-    // reservation back. False where neither can
-    // be: the item stays here with its note and reservation.
+    // something stands there now, and then takes the reservation back. False where neither can
+    // be, and where the file system refuses `name`: the item takes no other name in its folder.
+    // Then it stays here with its note and reservation.
     bool putBack(const AnchoredFiles::Trash& trash, int folder, const std::string& name);
     // An item taken in that is not the one compared goes back as `putBack` puts it; where no name
-    // there is free, into "files" under the name reserved, where the user finds it with its
-    // record; it keeps its owner. Where neither can be, it waits here with its note for a recovery.
+    // there is free or its own is refused, into "files" under the name reserved (as `finish` puts
+    // it), where the user finds it with its record; it keeps its owner. Where neither can be, it
+    // waits here with its note for a recovery.
     void giveBack(const AnchoredFiles::Trash& trash, int folder, const std::string& name, uid_t uid,
                   gid_t gid);
     // The item compared as `identity`, once taken in, is gone from here: another's recovery took it
@@ -213,9 +220,12 @@ class Folder {
     void dropRecord(const AnchoredFiles::Trash& trash);
     // The note written under `noteName`, or the one written before renamed to it: 0 or errno.
     int noteAs(const std::string& noteName);
-    // Names are tried shorter from now on: a name was refused as too long. Where none shorter is
-    // worth trying, the move fails so, its note gone unless the move had `begun` before.
-    void shortenNames(bool begun);
+    // A name was refused with `error`: as too long (ENAMETOOLONG), and names are tried shorter
+    // from now on; or (EINVAL) as one the file system takes no item under, and names are made as
+    // Windows takes them from now on (`TrashItemName`). Where none shorter is worth trying, or
+    // names are so made already or the item's own is one Windows takes, the move fails so (a
+    // `NameRefused` for EINVAL), its note gone unless the move had `begun` before.
+    void nameRefused(int error, bool begun);
 
     int parent_;
     std::string name_;
@@ -226,6 +236,8 @@ class Folder {
     bool recordMade_ = false;  // the record of `reserved_` in "info" is this move's
     // The bytes a name in "files" may take here, learnt from a name refused; none: not yet.
     std::optional<std::size_t> nameBudget_;
+    // Names are made as Windows takes them: the file system refused one as no name of its.
+    bool windowsNames_ = false;
 };
 
 // Where the folders that notes name are looked for: the top folder of a mount, open, and its real

@@ -11,18 +11,22 @@
 // and folders 0700, as with "fmask=0177,dmask=0077". With "masked", files show
 // mode 0600 and folders 0755, as they show mounted with "fmask=0177,dmask=0022". With "owners",
 // every entry shows the owner it was made by or given, as a FUSE file system passing another's
-// through (bindfs) does. With "windows", a rename to a name Windows forbids is refused with
-// EINVAL, as ntfs-3g mounted with "windows_names" refuses it; an entry made under one is taken, as
-// a stick written by another system holds them. With "45", no name past 45 bytes is taken. It
-// speaks the protocol of fuse/FuseServer.h, on one thread. It says "ready" or "error: <why>" on a
-// line of its standard output once mounted; when its standard input closes (the test is done, or
-// gone) it unmounts and ends, as it does when unmounted.
+// through (bindfs) does. With "windows", an entry made or renamed to a name Windows forbids is
+// refused with EINVAL, as ntfs-3g mounted with "windows_names" refuses it. With "45", no name past
+// 45 bytes is taken. It speaks the protocol of fuse/FuseServer.h, on one thread. It says "ready" or
+// "error: <why>" on a line of its standard output once mounted; when its standard input closes
+// (the test is done, or gone) it unmounts and ends, as it does when unmounted. A byte read on its
+// standard input meanwhile is an order, answered "ok" on a line once taken: "a", every name is
+// taken from now on, as a stick written by another system holds them; "w", names are refused
+// again as the stick was told at its start.
 #include <dirent.h>
+#include <poll.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -67,14 +71,28 @@ std::size_t utf16Units(std::string_view name) {
     return units;
 }
 
-// A name Windows forbids: ending in a space or a dot, or holding a control character or one of
-// the characters it reserves.
+bool sameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// A name Windows forbids, as ntfs-3g's "windows_names" judges one: ending in a space or a dot,
+// holding a control character or one of the characters it reserves, or a device's name (CON, PRN,
+// AUX, NUL, COM1 to COM9, LPT1 to LPT9, in any case) alone or before a dot.
 bool forbiddenOnWindows(std::string_view name) {
     if (name.ends_with(' ') || name.ends_with('.')) return true;
-    return std::any_of(name.begin(), name.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 ||
-               std::string_view("\"*:<>?\\|").find(c) != std::string_view::npos;
-    });
+    if (std::any_of(name.begin(), name.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 ||
+                   std::string_view("\"*:<>?\\|").find(c) != std::string_view::npos;
+        }))
+        return true;
+    const std::string_view stem = name.substr(0, name.find('.'));
+    for (std::string_view device : {"con", "prn", "aux", "nul"})
+        if (sameLetters(stem, device)) return true;
+    return stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9' &&
+           (sameLetters(stem.substr(0, 3), "com") || sameLetters(stem.substr(0, 3), "lpt"));
 }
 
 // The mode every file and every folder shows, where the stick shows one; 0: as made or given.
@@ -97,9 +115,16 @@ class Stick : public fuse::Server {
         nodes_[FUSE_ROOT_ID] = Node{true, S_IFDIR | 0755, owner, group, {}, {}};
     }
 
+    // Every name taken from now on, or refused again as the stick was told.
+    void takeEveryName(bool every) { everyName_ = every; }
+
   private:
     bool tooLong(std::string_view name) const {
         return names_ == Names::upTo45Bytes ? name.size() > 45 : utf16Units(name) > longestName;
+    }
+
+    bool refused(std::string_view name) const {
+        return !everyName_ && names_ == Names::windows && forbiddenOnWindows(name);
     }
 
     void fill(fuse_attr& a, std::uint64_t id) const {
@@ -136,6 +161,7 @@ class Stick : public fuse::Server {
         Node* in = folder(parent);
         error = !in                            ? ENOTDIR
                 : tooLong(name)                ? ENAMETOOLONG
+                : refused(name)                ? EINVAL
                 : in->entries.count(name) != 0 ? EEXIST
                                                : 0;
         if (error) return 0;
@@ -151,7 +177,7 @@ class Stick : public fuse::Server {
         Node* target = folder(to);
         if (!source || !target) return ENOTDIR;
         if (tooLong(newName)) return ENAMETOOLONG;
-        if (names_ == Names::windows && forbiddenOnWindows(newName)) return EINVAL;
+        if (refused(newName)) return EINVAL;
         auto moving = source->entries.find(name);
         if (moving == source->entries.end()) return ENOENT;
         const std::uint64_t id = moving->second;
@@ -315,6 +341,7 @@ class Stick : public fuse::Server {
     ShownModes modes_;
     bool ownersKept_;
     Names names_;
+    bool everyName_ = false;
     std::map<std::uint64_t, Node> nodes_;
     std::uint64_t next_ = FUSE_ROOT_ID + 1;
     std::map<std::uint64_t, std::vector<Listed>> listings_;
@@ -350,8 +377,17 @@ int main(int argc, char** argv) {
                              : modes == "0700"   ? ShownModes{0600, 0700}
                              : modes == "masked" ? ShownModes{0600, 0755}
                                                  : ShownModes{};
-    Stick(connection.device, owner, group, renames, shown, modes == "owners", names)
-        .serve(STDIN_FILENO);
+    Stick stick(connection.device, owner, group, renames, shown, modes == "owners", names);
+    for (;;) {
+        stick.serve(STDIN_FILENO);
+        // Unmounted, with nothing to read: done.
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&input, 1, 0) != 1) break;
+        char order;
+        if (::read(STDIN_FILENO, &order, 1) != 1) break;  // the test is done
+        stick.takeEveryName(order == 'a');
+        say("ok");
+    }
     ::umount2(point.c_str(), MNT_DETACH);
     return 0;
 }

@@ -34,6 +34,7 @@
 #include <ostream>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "helper-protocol/ItemIdentityWire.h"
@@ -4475,9 +4476,7 @@ std::vector<std::string> namesCutAtASpaceOrADot() {
 
 // On NTFS mounted as desktops mount it ("windows_names"), a name ending in a space or a dot is
 // refused: a name cut to fit its record ends in neither, and the item goes to the stick's Trash
-// with its whole original recorded, by either mover. An item whose own name that stick refuses
-// (written there by another system) is a failure of its own that says so, never "no Trash": it
-// stays on the stick, and the next item goes to the Trash.
+// with its whole original recorded, by either mover.
 TEST(AnchoredFilesMove, ACutNameEndsAsAStickKeptForWindowsTakesNames) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
     for (bool byHelper : {false, true}) {
@@ -4509,31 +4508,207 @@ TEST(AnchoredFilesMove, ACutNameEndsAsAStickKeptForWindowsTakesNames) {
             std::filesystem::remove_all(t.path(trash + "/files/" + files.front()));
             std::filesystem::remove(t.path(trash + "/info/" + files.front() + ".trashinfo"));
         }
-
-        t.file("stick/sub/report ", "refused");
-        t.file("stick/sub/next.txt", "next");
-        std::optional<Failure> f;
-        try {
-            moveFrom(t, "stick/sub", "report ", home, byHelper);
-        } catch (const AnchoredFiles::NameRefused& failure) {
-            f = failure;
-        } catch (const Failure& failure) {
-            ADD_FAILURE() << "not a name refused: " << failure.what();
-        }
-        EXPECT_EQ(f, Failure("move report  to report  in the Trash", EINVAL)) << describe(f);
-        // Back on the stick, under a name it takes where its own is refused.
-        const std::vector<std::string> left = listing(t.path("stick/sub"));
-        EXPECT_EQ(left.size(), 2u) << ::testing::PrintToString(left);
-        const std::string back = t.exists("stick/sub/report ") ? "report " : "report  2";
-        EXPECT_EQ(t.read("stick/sub/" + back), "refused");
-        EXPECT_EQ(listing(t.path(trash + "/files")), std::vector<std::string>{});
-        EXPECT_EQ(listing(t.path(trash + "/info")), std::vector<std::string>{});
-        for (const std::string& entry : listing(t.path(trash)))
-            EXPECT_FALSE(isStagingName(entry)) << entry;
-        f = failureOf([&] { moveFrom(t, "stick/sub", "next.txt", home, byHelper); });
-        EXPECT_EQ(f, std::nullopt) << describe(f);
-        EXPECT_EQ(t.read(trash + "/files/next.txt"), "next");
     }
+}
+
+// Names that NTFS mounted as desktops mount it ("windows_names") refuses, which another system
+// may have written on it, each with the name its item takes in that stick's Trash, moved in this
+// order.
+struct RefusedName {
+    std::string name;
+    std::string inTrash;
+};
+const std::vector<RefusedName> namesWindowsRefuses = {
+    {"report ", "report"},     {"final.", "final"},     {"con.txt", "con_.txt"},
+    {"a:b.txt", "a_b.txt"},    {"nul", "nul_"},         {"a?b.txt", "a_b 2.txt"},
+    {"lpt1.log", "lpt1_.log"}, {"x\"y", "x_y"},         {"aux.tar.gz", "aux_.tar.gz"},
+    {"s*.txt", "s_.txt"},      {"p|q", "p_q"},          {"a<b", "a_b"},
+    {"COM9", "COM9_"},         {"Prn.Log", "Prn_.Log"}, {"tab\there", "tab_here"},
+    {"b>a\\c", "b_a_c"},
+};
+
+// Whether the record of `placed` in the Trash `trash` names `original` (percent-encoded, as the
+// freedesktop layout writes it) as the item's whole original path.
+bool recordsPath(const TempTree& t, const std::string& trash, const std::string& placed,
+                 const std::string& original) {
+    return t.read(trash + "/info/" + placed + ".trashinfo")
+        .starts_with(
+            "[Trash Info]\nPath=" + lumora::helper_protocol::TrashInfo::percentEncoded(original) +
+            "\nDeletionDate=");
+}
+
+// Writes the files `items` (name, contents) in `dir` of `t` as another system writes them on the
+// stick kept for Windows `stick` (none: as on any other), which refuses names again after; false
+// where the stick did not answer.
+bool writtenElsewhere(const TempTree& t, FuseStick* stick, const std::string& dir,
+                      const std::vector<std::pair<std::string, std::string>>& items) {
+    if (stick && !stick->takeEveryName()) return false;
+    for (const auto& [name, contents] : items) t.file(dir + "/" + name, contents);
+    return !stick || stick->takeEveryName(false);
+}
+
+// A home, and a stick kept for Windows at "stick", its Trash `trash`.
+class AnchoredFilesOnAStickKeptForWindows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+        if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+    }
+
+    TempTree t;
+    const std::string home = makeHome(t);
+    FuseStick stick{
+        t.folder("stick"),        user, group, FuseStick::Renames::plain, FuseStick::Modes::kept,
+        FuseStick::Names::windows};
+    const std::string trash = "stick/.Trash-" + std::to_string(user);
+};
+
+// The test stick kept for Windows refuses each of those names as ntfs-3g's "windows_names" does,
+// an entry made under it or renamed to it, and takes names Windows takes; told that a stick holds
+// such names, it takes them.
+TEST_F(AnchoredFilesOnAStickKeptForWindows, TheStickRefusesTheNamesNtfsRefuses) {
+    const std::string taken = t.file("stick/taken.txt", "taken");
+    for (const RefusedName& refused : namesWindowsRefuses) {
+        SCOPED_TRACE(refused.name);
+        const std::string path = t.path("stick/" + refused.name);
+        errno = 0;
+        EXPECT_LT(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600), 0);
+        EXPECT_EQ(errno, EINVAL);
+        EXPECT_EQ(::mkdir(path.c_str(), 0700), -1);
+        EXPECT_EQ(errno, EINVAL);
+        EXPECT_EQ(::rename(taken.c_str(), path.c_str()), -1);
+        EXPECT_EQ(errno, EINVAL);
+    }
+    for (const char* name : {"report.pdf", "report .pdf", "con .txt", "console.txt", "com0",
+                             "lpt10.log", ".hidden", "名前.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(::rename(taken.c_str(), t.path(std::string("stick/") + name).c_str()), 0);
+        EXPECT_EQ(::rename(t.path(std::string("stick/") + name).c_str(), taken.c_str()), 0);
+    }
+    ASSERT_TRUE(stick.takeEveryName());
+    for (const RefusedName& refused : namesWindowsRefuses) {
+        t.file("stick/" + refused.name, refused.name);
+        EXPECT_EQ(t.read("stick/" + refused.name), refused.name);
+    }
+    ASSERT_TRUE(stick.takeEveryName(false));
+    EXPECT_EQ(::mkdir(t.path("stick/con").c_str(), 0700), -1);
+    EXPECT_EQ(errno, EINVAL);
+}
+
+// An item whose own name NTFS kept for Windows refuses (written there by another system) goes to
+// that stick's Trash under a name it takes, made from its own and numbered where taken, with its
+// record naming the whole original, by either mover; nothing is left in its folder under another
+// name. A file system that takes the name (the home's) keeps it.
+TEST(AnchoredFilesMove, ANameAStickKeptForWindowsRefusesGoesToItsTrashUnderOneItTakes) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    struct Case {
+        const char* what;
+        bool onStick, byHelper;
+    } cases[] = {
+        {"a stick kept for Windows, the user's own mover", true, false},
+        {"a stick kept for Windows, the helper", true, true},
+        {"the home Trash, the user's own mover", false, false},
+        {"the home Trash, the helper", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        const std::string home = makeHome(t);
+        const std::string dir = c.onStick ? "stick/sub" : "home/sub";
+        const std::string trash = c.onStick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
+        std::optional<FuseStick> stick;
+        if (c.onStick)
+            stick.emplace(t.folder("stick"), user, group, FuseStick::Renames::plain,
+                          FuseStick::Modes::kept, FuseStick::Names::windows);
+        if (stick && !stick->error().empty()) GTEST_SKIP() << stick->error();
+        std::vector<std::pair<std::string, std::string>> items;
+        for (const RefusedName& refused : namesWindowsRefuses)
+            items.emplace_back(refused.name, refused.name);
+        ASSERT_TRUE(writtenElsewhere(t, stick ? &*stick : nullptr, dir, items));
+        std::vector<std::string> expected;
+        for (const RefusedName& refused : namesWindowsRefuses) {
+            SCOPED_TRACE(refused.name);
+            const std::string placed = c.onStick ? refused.inTrash : refused.name;
+            std::optional<Failure> f =
+                failureOf([&] { moveFrom(t, dir, refused.name, home, c.byHelper); });
+            ASSERT_EQ(f, std::nullopt) << describe(f);
+            EXPECT_EQ(t.read(trash + "/files/" + placed), refused.name);
+            const std::string original =
+                c.onStick ? "sub/" + refused.name : t.path(dir) + "/" + refused.name;
+            EXPECT_TRUE(recordsPath(t, trash, placed, original));
+            expected.insert(expected.end(), {"files/" + placed, "info/" + placed + ".trashinfo"});
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(trashHolds(t, trash), expected);
+        EXPECT_EQ(listing(t.path(dir)), std::vector<std::string>{});
+    }
+}
+
+// A move of an item whose name the stick refuses, killed between its renames (its note and record
+// made under that name, which "files" then refuses), is finished by the next move under a name
+// the stick takes, with its record; nothing is renamed in its folder.
+TEST_F(AnchoredFilesOnAStickKeptForWindows,
+       AMoveKilledWithANameItRefusesIsFinishedUnderOneItTakes) {
+    ASSERT_TRUE(
+        writtenElsewhere(t, &stick, "stick/sub", {{"final.", "final"}, {"next.txt", "next"}}));
+    ASSERT_EQ(moveKilledBetweenRenames(t, "final.", "stick/sub"), "");
+    const std::vector<std::string> killed = trashHolds(t, trash);
+    ASSERT_EQ(killed.size(), 2u) << ::testing::PrintToString(killed);
+    EXPECT_TRUE(isStagingName(killed[0])) << killed[0];
+
+    EXPECT_EQ(AnchoredFiles::moveToTrash("next.txt", t.path("stick/sub"), home, user, group),
+              "next.txt");
+    EXPECT_EQ(trashHolds(t, trash),
+              (std::vector<std::string>{"files/final", "files/next.txt", "info/final.trashinfo",
+                                        "info/next.txt.trashinfo"}));
+    EXPECT_EQ(t.read(trash + "/files/final"), "final");
+    EXPECT_TRUE(recordsPath(t, trash, "final", "sub/final."));
+    EXPECT_EQ(listing(t.path("stick/sub")), std::vector<std::string>{});
+}
+
+// Another system saving "report " anew on a stick kept for Windows (a new file renamed over it),
+// once, where `savedOn` is the stick's folder and `savingStick` the stick.
+FuseStick* savingStick = nullptr;
+std::string savedOn;
+
+void saveReportAnew() {
+    static bool saved = false;
+    if (std::exchange(saved, true)) return;
+    if (!savingStick->takeEveryName()) std::abort();
+    const std::string fresh = savedOn + "/.report.new";
+    lumora::platform::FileDescriptor fd(
+        ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!fd || ::write(fd.get(), "newer", 5) != 5 ||
+        ::rename(fresh.c_str(), (savedOn + "/report ").c_str()) != 0)
+        std::abort();
+    if (!savingStick->takeEveryName(false)) std::abort();
+}
+
+// "report " saved anew after the move compared it and before it took it in: the newer version,
+// taken in, is not the item compared, and its own name the stick no longer takes back; it goes into
+// the Trash with its record, under a name the stick takes, never beside it under another.
+TEST_F(AnchoredFilesOnAStickKeptForWindows, AVersionSavedUnderANameItRefusesGoesIntoTheTrash) {
+    ASSERT_TRUE(writtenElsewhere(t, &stick, "stick/sub", {{"report ", "report"}}));
+    savingStick = &stick;
+    savedOn = t.path("stick/sub");
+    // In a child, whose steps end with it.
+    ASSERT_TRUE(expectChildAnswer(runInChild([&]() -> std::string {
+        lumora::helper_protocol::TrashStaging::setAsRecordIsWritten(saveReportAnew);
+        try {
+            AnchoredFiles::moveToTrash("report ", t.path("stick/sub"), home, user, group);
+        } catch (const AnchoredFiles::Changed&) {
+            return "";
+        }
+        return "not answered changed";
+    })));
+    EXPECT_EQ(listing(t.path("stick/sub")), std::vector<std::string>{});
+    EXPECT_EQ(trashHolds(t, trash),
+              (std::vector<std::string>{"files/report", "info/report.trashinfo"}));
+    EXPECT_EQ(t.read(trash + "/files/report"), "newer");
+    EXPECT_EQ(
+        t.read(trash + "/info/report.trashinfo").rfind("[Trash Info]\nPath=sub/report%20\n", 0),
+        0u);
 }
 
 // Where no name of 32 bytes or more fits its record, the move fails as too long, never as no

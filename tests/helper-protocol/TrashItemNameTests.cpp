@@ -132,6 +132,52 @@ TEST(TrashItemName, LeavesNoDirectionalRunOpenOverWhatFollowsTheCut) {
     }
 }
 
+// A name as Windows takes it: what it forbids replaced or dropped, readable and the same each
+// time; a name it takes, as it is.
+TEST(TrashItemName, ANameIsMadeAsWindowsTakesOne) {
+    struct Case {
+        std::string name;
+        std::string expected;
+    } cases[] = {
+        {"report ", "report"},
+        {"final.", "final"},
+        {"draft. . ", "draft"},
+        {"...", "_"},
+        {"a:b.txt", "a_b.txt"},
+        {"a?b.txt", "a_b.txt"},
+        {"x\"y", "x_y"},
+        {"s*.txt", "s_.txt"},
+        {"p|q", "p_q"},
+        {"a<b>c\\d", "a_b_c_d"},
+        {"tab\there\x7F"
+         "del",
+         "tab_here\x7F"
+         "del"},
+        {"con.txt", "con_.txt"},
+        {"nul", "nul_"},
+        {"CON", "CON_"},
+        {"Prn.Log", "Prn_.Log"},
+        {"lpt1.log", "lpt1_.log"},
+        {"COM9", "COM9_"},
+        {"aux.tar.gz", "aux_.tar.gz"},
+        {"nul.", "nul_"},
+        {"con:", "con_"},
+        // Names Windows takes stay as they are.
+        {"report.pdf", "report.pdf"},
+        {"report .pdf", "report .pdf"},
+        {"con .txt", "con .txt"},
+        {"console.txt", "console.txt"},
+        {"com0", "com0"},
+        {"lpt10.log", "lpt10.log"},
+        {".hidden", ".hidden"},
+        {"名前 ﹖.txt", "名前 ﹖.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TrashItemName::forWindows(c.name), c.expected);
+    }
+}
+
 TEST(TrashItemName, BudgetsShrinkFromWhatFitsARecordUntilTooShortToSayAnything) {
     std::optional<std::size_t> budget = TrashItemName::shorter(std::nullopt);
     EXPECT_EQ(budget, 245u);  // 255 bytes with ".trashinfo"

@@ -20,6 +20,7 @@
 #include <map>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "helper-protocol/AllocationMeter.h"
 #include "helper-protocol/RemovalBatch.h"
@@ -1954,10 +1955,10 @@ TEST_F(HelperRemovalTest, ANameTooLongForItsRecordGoesToTheTrashShortenedWithIts
     }
 }
 
-// An item whose own name a stick kept for Windows refuses in its Trash (written there by another
-// system) is answered as a name that file system refuses, never as no Trash; it stays on the
-// stick, and the next item goes to the stick's Trash.
-TEST_F(HelperRemovalTest, ANameTheStickRefusesIsAnsweredSoNeverAsNoTrash) {
+// Items whose own names a stick kept for Windows refuses (written there by another system) go to
+// the stick's Trash under names it takes, each with its record naming the whole original; none is
+// answered as a failure, and nothing is left on the stick under another name.
+TEST_F(HelperRemovalTest, NamesTheStickRefusesGoToItsTrashWithTheirRecords) {
     using lumora::testing::FuseStick;
     FuseStick stick(tree.folder("media/bob/STICK"), bob, bobGroup, FuseStick::Renames::plain,
                     FuseStick::Modes::kept, FuseStick::Names::windows);
@@ -1967,18 +1968,33 @@ TEST_F(HelperRemovalTest, ANameTheStickRefusesIsAnsweredSoNeverAsNoTrash) {
     volumes.mount({"/", "ext4", "/dev/sda1", major(system.st_dev), minor(system.st_dev), false})
         .mount({"/media/bob/STICK", "fuseblk", "/dev/sdb1", major(on.st_dev), minor(on.st_dev),
                 false});
-    const std::string refused = "/media/bob/STICK/report ", next = "/media/bob/STICK/next.txt";
-    for (const std::string& item : {refused, next})
-        ::chown(tree.file(item.substr(1), "data").c_str(), bob, bobGroup);
-    const RemovalFailure refusal{"move report  to report  in the Trash: Invalid argument",
-                                 RemovalFailureKind::nameRefused};
-    if (!lumora::testing::expectChildAnswer(
-            removal(bob, {refused, next}, true, true, {{refused, refusal}}, {}, &volumes)))
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"report ", "report"},     {"final.", "final"}, {"con.txt", "con_.txt"},
+        {"a:b.txt", "a_b.txt"},    {"nul", "nul_"},     {"a?b.txt", "a_b 2.txt"},
+        {"lpt1.log", "lpt1_.log"}, {"x\"y", "x_y"},     {"aux.tar.gz", "aux_.tar.gz"},
+        {"s*.txt", "s_.txt"},      {"p|q", "p_q"},      {"a<b", "a_b"},
+    };
+    std::vector<std::string> sent;
+    ASSERT_TRUE(stick.takeEveryName());
+    for (const auto& [name, placed] : names) {
+        sent.push_back("/media/bob/STICK/sub/" + name);
+        ::chown(tree.file(sent.back().substr(1), name).c_str(), bob, bobGroup);
+    }
+    ASSERT_TRUE(stick.takeEveryName(false));
+    if (!lumora::testing::expectChildAnswer(removal(bob, sent, true, true, {}, {}, &volumes)))
         return;
     const std::string trash = "media/bob/STICK/.Trash-" + std::to_string(bob);
-    EXPECT_EQ(tree.read(trash + "/files/next.txt"), "data");
-    EXPECT_FALSE(tree.exists(trash + "/info/report .trashinfo"));
-    EXPECT_TRUE(tree.exists("media/bob/STICK/report ") || tree.exists("media/bob/STICK/report  2"));
+    for (const auto& [name, placed] : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(tree.read(trash + "/files/" + placed), name);
+        EXPECT_EQ(tree.read(trash + "/info/" + placed + ".trashinfo")
+                      .rfind("[Trash Info]\nPath=" +
+                                 lumora::helper_protocol::TrashInfo::percentEncoded("sub/" + name) +
+                                 "\nDeletionDate=",
+                             0),
+                  0u);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(tree.path("media/bob/STICK/sub")));
 }
 
 }  // namespace

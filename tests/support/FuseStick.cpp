@@ -1,6 +1,7 @@
 #include "support/FuseStick.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mount.h>
@@ -74,7 +75,24 @@ FuseStick::FuseStick(std::string point, uid_t owner, gid_t group, Renames rename
     } else if (std::string line = firstLine(output[0]); line != "ready") {
         error_ = line.empty() ? "the stick's server ended" : line;
     }
-    ::close(output[0]);
+    answers_ = output[0];
+}
+
+bool FuseStick::takeEveryName(bool every) {
+    if (!error_.empty()) return false;
+    // A server gone is a false answer, never the test's end by SIGPIPE.
+    sigset_t pipe, before;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipe, &before);
+    const char order = every ? 'a' : 'w';
+    const bool sent = ::write(life_, &order, 1) == 1;
+    if (!sent && errno == EPIPE) {
+        const timespec none{};
+        ::sigtimedwait(&pipe, nullptr, &none);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return sent && firstLine(answers_) == "ok";
 }
 
 void FuseStick::stopAnswering() {
@@ -90,6 +108,7 @@ FuseStick::~FuseStick() {
     if (error_.empty()) ::umount2(point_.c_str(), MNT_DETACH);
     if (life_ >= 0) ::close(life_);
     if (server_ > 0) ::waitpid(server_, nullptr, 0);
+    if (answers_ >= 0) ::close(answers_);
 }
 
 }  // namespace lumora::testing

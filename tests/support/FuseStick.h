@@ -11,11 +11,13 @@
 // ("fmask=0177,dmask=0077"); with `Modes::masked`, files show mode 0600 and folders
 // 0755, as they show mounted with "fmask=0177,dmask=0022". With `Modes::asMade`, every entry shows
 // the owner and mode it was made with or given, as a FUSE file system passing another's through
-// (bindfs) shows them. With `Names::windows`, a rename to a name Windows forbids (one ending in a
-// space or a dot, or holding a control character or one of "*:<>?\|) is refused with EINVAL, as
-// ntfs-3g refuses it mounted with "windows_names", as desktops mount it; an entry made under such a
-// name is taken, as a stick written by another system holds them. With `Names::upTo45Bytes`, no
-// name past 45 bytes is taken (ENAMETOOLONG). It can be made to stop answering, as a stick or share
+// (bindfs) shows them. With `Names::windows`, an entry made or renamed to a name Windows forbids
+// (one ending in a space or a dot, holding a control character or one of "*:<>?\|, or a device's
+// name, CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9 in any case, alone or before a dot) is
+// refused with EINVAL, as ntfs-3g refuses it mounted with "windows_names", as desktops mount it;
+// `takeEveryName` lets a test write such names, as another system writes them on the stick. With
+// `Names::upTo45Bytes`, no name past 45 bytes is taken (ENAMETOOLONG). It can be made to stop
+// answering, as a stick or share
 // whose driver hangs: whatever asks it anything then waits until it answers again. Unmounted when
 // it goes (answering again first), and when the test's process ends. Needs root and /dev/fuse;
 // `error` says why it could not mount.
@@ -46,11 +48,17 @@ class FuseStick {
     void stopAnswering();
     void answerAgain();
 
+    // Every name is taken from the return on, as a stick written by another system (or a driver
+    // that keeps no Windows rule) holds them; with false, names are refused again as the stick
+    // was made to. False where the server did not answer.
+    bool takeEveryName(bool every = true);
+
   private:
     std::string point_;
     std::string error_;
     pid_t server_ = -1;
-    int life_ = -1;  // the server's standard input: closing it ends the server
+    int life_ = -1;     // the server's standard input: closing it ends the server
+    int answers_ = -1;  // its standard output
 };
 
 }  // namespace lumora::testing

@@ -21,6 +21,7 @@
 #include <stop_token>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/CancellationFlag.h"
@@ -535,6 +536,49 @@ TEST(Cleaner, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole) {
         std::sort(inTrash.begin(), inTrash.end());
         EXPECT_EQ(inTrash, (std::vector<std::string>{"files", "info"}));
     }
+}
+
+// Items whose own names a stick kept for Windows refuses (written there by another system) go to
+// its Trash under names it takes, each with its record naming the whole original: none is a
+// failure (no "system error"), and nothing stays on the stick under another name.
+TEST(Cleaner, NamesAStickKeptForWindowsRefusesGoToItsTrash) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    Scene s;
+    FuseStick stick(s.t.folder("home/Downloads/stick"), ::getuid(), ::getgid(),
+                    FuseStick::Renames::plain, FuseStick::Modes::kept, FuseStick::Names::windows);
+    if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+    const std::string top = "home/Downloads/stick/", own = ".Trash-" + std::to_string(::getuid());
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"report ", "report"},     {"final.", "final"}, {"con.txt", "con_.txt"},
+        {"a:b.txt", "a_b.txt"},    {"nul", "nul_"},     {"a?b.txt", "a_b 2.txt"},
+        {"lpt1.log", "lpt1_.log"}, {"x\"y", "x_y"},     {"aux.tar.gz", "aux_.tar.gz"},
+        {"s*.txt", "s_.txt"},      {"p|q", "p_q"},      {"a<b", "a_b"},
+    };
+    std::vector<CleanTarget> targets;
+    std::vector<std::string> paths;
+    ASSERT_TRUE(stick.takeEveryName());
+    for (const auto& [name, placed] : names) {
+        paths.push_back(s.t.file(top + "sub/" + name, name));
+        targets.push_back(user(paths.back()));
+    }
+    ASSERT_TRUE(stick.takeEveryName(false));
+    CleanReport report = s.clean(s.cleaner(RemovalMode::trash), targets);
+    for (const CleanReport::Failure& failure : report.failures)
+        ADD_FAILURE() << failure.path << ": " << failure.reason;
+    std::sort(paths.begin(), paths.end());
+    std::sort(report.removed.begin(), report.removed.end());
+    EXPECT_EQ(report.removed, paths);
+    for (const auto& [name, placed] : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(s.t.read(top + own + "/files/" + placed), name);
+        EXPECT_EQ(s.t.read(top + own + "/info/" + placed + ".trashinfo")
+                      .rfind("[Trash Info]\nPath=" +
+                                 lumora::helper_protocol::TrashInfo::percentEncoded("sub/" + name) +
+                                 "\nDeletionDate=",
+                             0),
+                  0u);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(s.t.path(top + "sub")));
 }
 
 TEST(Cleaner, TheUsersDataFolderHoldsTheHomeTrash) {
