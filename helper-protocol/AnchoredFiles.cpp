@@ -21,6 +21,7 @@
 #include "helper-protocol/HeldItem.h"
 #include "helper-protocol/TrashInfo.h"
 #include "helper-protocol/TrashStaging.h"
+#include "platform/AccountHomes.h"
 #include "platform/LockFile.h"
 #include "platform/NoSymlinkOpen.h"
 #include "platform/PathRules.h"
@@ -238,11 +239,12 @@ std::tm localNow() {
 }
 
 // The move into the Trash cannot be made there: the file system refuses the rename (a FUSE
-// driver without one), or a boundary a rename cannot cross lies between the item and the Trash.
-// The item can only be deleted for good. (A name too long there is shortened in the Trash, and
-// one that cannot be is a failure of its own: the Trash is there.)
+// driver without one). The item can only be deleted for good. (A name too long there is shortened
+// in the Trash, and one that cannot be is a failure of its own: the Trash is there. So is a
+// boundary between two mounts, EXDEV: the Trash is taken on the item's own mount, and one met all
+// the same, a mount made meanwhile, fails this move alone.)
 bool cannotMoveHere(int code) {
-    return code == EINVAL || code == ENOSYS || code == EOPNOTSUPP || code == EXDEV;
+    return code == EINVAL || code == ENOSYS || code == EOPNOTSUPP;
 }
 
 [[noreturn]] void noTrashFor(const std::string& name, std::string operation, int code) {
@@ -429,37 +431,41 @@ bool isSystemsFileSystem(const Mount& here, const std::vector<platform::MountRec
     });
 }
 
-// The item's folder as the mount `wanted` shows it, opened and checked to be the very folder
-// `folder` (on the mount `here`, whose top folder is `topPath`, `below` under it); invalid when
-// that mount does not show it.
+// The folder `folder`, whose real path is `path`, as the mount `wanted` shows it (`placesOf`),
+// opened and checked to be that very folder; invalid when that mount does not show it.
 struct Reached {
     FileDescriptor fd;
     std::string path;
 };
 
-Reached reachThrough(int folder, const Mount& here, const SplitPath& split,
-                     const std::vector<platform::MountRecord>& mounts, const Mount& wanted) {
-    const platform::MountRecord* on = nullptr;
-    for (const platform::MountRecord& m : mounts)
-        if (platform::MountTable::shows(m, here.device, here.id) && m.mountPoint == split.top)
-            on = &m;
-    if (!on) return {};
-    std::vector<std::string> inFileSystem = platform::path::components(on->root);
-    for (std::string& c : platform::path::components(split.below))
-        inFileSystem.push_back(std::move(c));
-    for (const platform::MountRecord& m : mounts) {
-        std::vector<std::string> root = platform::path::components(m.root);
-        if (!sameFileSystem(m, *on) || root.size() > inFileSystem.size() ||
-            !std::equal(root.begin(), root.end(), inFileSystem.begin()))
-            continue;
-        std::string path = m.mountPoint;
-        for (std::size_t i = root.size(); i < inFileSystem.size(); ++i)
-            path = platform::path::appending(path, inFileSystem[i]);
-        FileDescriptor fd = platform::openDirectoryNoSymlinks(path);
+Reached shownBy(int folder, const std::string& path, const Mount& wanted,
+                const std::vector<platform::MountRecord>& mounts) {
+    for (std::string& place : platform::AccountHomes::placesOf(path, mounts)) {
+        FileDescriptor fd = platform::openDirectoryNoSymlinks(place);
         if (fd && sameFolder(fd.get(), folder) && mountOf(fd.get()) == wanted)
-            return {std::move(fd), path};
+            return {std::move(fd), std::move(place)};
     }
     return {};
+}
+
+// For the folder `folder` at `folderPath` on the mount `here`, of the file system of the home
+// Trash's folder `base` at `basePath` on another mount `homeMount`: where a rename from the one
+// into the other stays on one mount. The item's folder as the home's mount shows it, else the
+// home Trash's folder as the item's own mount shows it; neither where neither mount shows the
+// other's folder.
+struct OneMount {
+    Reached folder;
+    Reached base;
+    explicit operator bool() const { return folder.fd || base.fd; }
+};
+
+OneMount onOneMount(int folder, const std::string& folderPath, const Mount& here, int base,
+                    const std::string& basePath, const Mount& homeMount,
+                    const std::vector<platform::MountRecord>& mounts) {
+    OneMount one;
+    one.folder = shownBy(folder, folderPath, homeMount, mounts);
+    if (!one.folder.fd && !basePath.empty()) one.base = shownBy(base, basePath, here, mounts);
+    return one;
 }
 
 // The folder `home` is found above the folder `top` on its way up, on the one mount.
@@ -478,9 +484,9 @@ bool liesBelow(int top, int home) {
     return false;
 }
 
-// The helper's choice, by file system: the home Trash for an item on the home Trash's file
-// system, through the home's mount; a subvolume's own below the home; no Trash on a file system
-// of the system's; else that file system's own.
+// The helper's choice, by file system, for an item of another file system than the home
+// Trash's: a subvolume's own below the home; no Trash on a file system of the system's; else that
+// file system's own.
 ChosenTrash chooseByFileSystem(int folder, const std::string& folderPath, const HomeTrash& home,
                                TrashMaking& making,
                                const std::vector<platform::MountRecord>& mounts) {
@@ -489,15 +495,6 @@ ChosenTrash chooseByFileSystem(int folder, const std::string& folderPath, const 
     if (!here || !homeMount) fail("stat", EIO);
     const Topdir top = topdirOf(folder);
     const SplitPath split = splitAt(folderPath, top.levels);
-    // The same device: where a rename from the item's folder into the home Trash can go (a btrfs
-    // subvolume is a device of its own).
-    if (here->device == homeMount->device) {
-        Reached reached = reachThrough(folder, *here, split, mounts, *homeMount);
-        if (!reached.fd)
-            throw NoTrash("no Trash for " + shown(folderPath) + " (not shown where the home is)",
-                          EXDEV);
-        return {homeTrash(home, making), reached.path, std::move(reached.fd)};
-    }
     // A subvolume or snapshot below the home, shown by the home's own mount: no rename leaves
     // it, so its own Trash at its top, as the user's own moves take it.
     if (here->id != 0 && here->id == homeMount->id && liesBelow(top.fd.get(), home.base))
@@ -507,11 +504,41 @@ ChosenTrash chooseByFileSystem(int folder, const std::string& folderPath, const 
     return fileSystemTrash(folder, folderPath, making);
 }
 
-// The home Trash for an item on the home Trash's mount, else, with the helper's mount table,
-// the choice by file system, else that file system's own.
+// The home Trash for an item of the home Trash's file system (the home's device, which a rename
+// stays within: a btrfs subvolume is a device of its own) on another mount of it, where the two
+// mounts show the item's folder and the home Trash's on one of them: moved from there.
+std::optional<ChosenTrash> homeTrashOnOneMount(int folder, const std::string& folderPath,
+                                               const Mount& here, const Mount& homeMount,
+                                               const HomeTrash& home, TrashMaking& making,
+                                               const std::vector<platform::MountRecord>& mounts) {
+    OneMount one =
+        onOneMount(folder, folderPath, here, home.base, home.basePath, homeMount, mounts);
+    if (one.folder.fd)
+        return ChosenTrash{homeTrash(home, making), one.folder.path, std::move(one.folder.fd)};
+    if (!one.base.fd) return std::nullopt;
+    HomeTrash there = home;
+    there.base = one.base.fd.get();
+    return ChosenTrash{homeTrash(there, making), folderPath};
+}
+
+// The home Trash for an item on the home Trash's mount, or on another mount of its file system
+// where one shows the other's folder; else, with the helper's mount table, none on the home's file
+// system and the choice by file system on another, else that file system's own.
 ChosenTrash chooseTrash(int folder, const std::string& folderPath, const HomeTrash& home,
                         TrashMaking& making, const std::vector<platform::MountRecord>* mounts) {
-    if (mountOf(folder) == mountOf(home.base)) return {homeTrash(home, making), folderPath};
+    const std::optional<Mount> here = mountOf(folder);
+    const std::optional<Mount> homeMount = mountOf(home.base);
+    if (here == homeMount) return {homeTrash(home, making), folderPath};
+    if (here && homeMount && here->device == homeMount->device) {
+        std::vector<platform::MountRecord> read;
+        if (!mounts) read = platform::MountTable::read();
+        std::optional<ChosenTrash> chosen = homeTrashOnOneMount(
+            folder, folderPath, *here, *homeMount, home, making, mounts ? *mounts : read);
+        if (chosen) return std::move(*chosen);
+        if (mounts)
+            throw NoTrash("no Trash for " + shown(folderPath) + " (not shown where the home is)",
+                          EXDEV);
+    }
     if (mounts) return chooseByFileSystem(folder, folderPath, home, making, *mounts);
     return fileSystemTrash(folder, folderPath, making);
 }
@@ -650,7 +677,8 @@ std::string moveToTrash(const std::string& name, const std::string& directory,
     if (!isPlainName(name)) fail("move", EINVAL);
     FileDescriptor folder = openDirectory(directory);
     FileDescriptor homeFolder = openDirectory(home);
-    return moveToTrashAt(name, folder.get(), directory, {homeFolder.get(), trashName}, uid, gid);
+    return moveToTrashAt(name, folder.get(), directory, {homeFolder.get(), trashName, -1, home},
+                         uid, gid);
 }
 
 std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
@@ -679,6 +707,19 @@ static FileDescriptor openNearest(std::string& path) {
     return folder;
 }
 
+// Whether the user's own move takes the items of the open `folder` at `path` into the home Trash,
+// of which `home` at `homePath` is the folder or its nearest ancestor that exists: on its mount,
+// or on another of its file system where one shows the other's folder, as the move finds it.
+static bool reachesHomeTrash(int folder, const std::string& path, int home,
+                             const std::string& homePath) {
+    const std::optional<Mount> here = mountOf(folder);
+    const std::optional<Mount> homeMount = mountOf(home);
+    if (here == homeMount) return true;
+    if (!here || !homeMount || here->device != homeMount->device) return false;
+    return static_cast<bool>(
+        onOneMount(folder, path, *here, home, homePath, *homeMount, platform::MountTable::read()));
+}
+
 // The "files" folder of the Trash at the top of the mount that shows the open `folder`, whose
 // path (or nearest existing ancestor's) is `path`.
 static std::string mountTrashFiles(int folder, const std::string& path, uid_t uid) {
@@ -705,26 +746,18 @@ std::vector<std::string> trashFilesFor(const std::string& folderPath, const std:
     std::string homePath = platform::path::plain(homeTrash);
     FileDescriptor home = openNearest(homePath);
     if (!folder || !home) return {homeFiles};
-    const std::optional<Mount> here = mountOf(folder.get());
-    const std::optional<Mount> homeMount = mountOf(home.get());
-    if (here == homeMount) return {homeFiles};
-    std::string own = mountTrashFiles(folder.get(), path, uid);
-    if (!here || !homeMount || here->device != homeMount->device) return {std::move(own)};
-    // The home's file system seen through another mount: the helper put what it moved in the
-    // home Trash, and the user's own moves went to the mount's Trash, where there is one.
-    std::vector<std::string> out{homeFiles};
-    if (FileDescriptor there = platform::openDirectoryNoSymlinks(own))
-        out.push_back(std::move(own));
-    return out;
+    if (reachesHomeTrash(folder.get(), path, home.get(), homePath)) return {homeFiles};
+    return {mountTrashFiles(folder.get(), path, uid)};
 }
 
 bool noTrashKnown(const std::string& folderPath, const std::string& homeTrash, uid_t uid) {
-    FileDescriptor folder = platform::openDirectoryNoSymlinks(platform::path::plain(folderPath));
+    const std::string path = platform::path::plain(folderPath);
+    FileDescriptor folder = platform::openDirectoryNoSymlinks(path);
     std::string homePath = platform::path::plain(homeTrash);
     FileDescriptor home = openNearest(homePath);
     if (!folder || !home) return false;
-    const std::optional<Mount> here = mountOf(folder.get());
-    if (!here || here == mountOf(home.get())) return false;
+    if (!mountOf(folder.get()) || reachesHomeTrash(folder.get(), path, home.get(), homePath))
+        return false;
     Topdir top;
     try {
         top = topdirOf(folder.get());

@@ -29,6 +29,15 @@
 // where the file system cannot make the move at all, the item can only be deleted for good
 // (`NoTrash`).
 //
+// An item of the home Trash's file system asked through another mount of it (a bind of
+// "/var/home" at "/home", the item asked as "/var/home/u/x"), which no rename leaves, goes to the
+// home Trash too: from the same folder as the home's mount shows it, its record naming it so, as
+// the user's file manager restores it with a rename; where that mount does not show it, into the
+// home Trash where the item's own mount shows that, its record naming the item as asked. Each is
+// found by the mount table and taken only once opened and found to be the very folder, on the one
+// mount; where neither mount shows the other's folder, the item is as one of another file system.
+// A rename the kernel still refuses as crossing mounts (EXDEV) is no want of a Trash.
+//
 // A move takes whatever stands at the name into a folder of the mover's own beside "files" (made
 // for the move, removed after it), where no one else may change it, and compares it there: only the
 // item compared goes on into "files"; another one, put at the name meanwhile, goes back (beside it
@@ -47,7 +56,7 @@
 // btrfs folder's device is its subvolume's, not the one the table shows), never by the mount it
 // was asked through: an item on the home Trash's file system (the home's device, which a rename
 // stays within) goes to the home Trash even when asked through another mount of it (a bind of
-// "/" at "/mnt/root"), moved from the same folder as the home's mount shows it; an item in a
+// "/" at "/mnt/root"), as above, and has none where neither shows the other's folder; an item in a
 // btrfs subvolume or snapshot below the home, shown by the home's own mount, goes to that
 // subvolume's own Trash at its top, as the user's own moves take it, since no rename leaves a
 // subvolume; and no other Trash folder is ever made on a file system the system mounts at a place
@@ -155,6 +164,10 @@ struct HomeTrash {
     int base;
     std::string_view below;
     int home = -1;
+    // The real path of `base`, where known: there another mount of its file system is found to
+    // show it. Empty: an item asked through another mount goes home only where the home's mount
+    // shows the item's folder.
+    std::string basePath = {};
 };
 
 // An absolute path opened as a directory, no symbolic link allowed in any component.
@@ -193,12 +206,14 @@ struct ForCaller {
 };
 
 // The same for the entry `name` of the open folder `folder`, whose real path is `folderPath`,
-// with the home Trash at `home`; with `forCaller`, by the helper's rules. `NoTrash` where no
-// Trash may be had. With `listed`, the entry is compared with it right before it is moved:
-// `Changed` when it is another item. With `movedBytes`, what was moved is measured there: the
-// allocated bytes of every entry in it that is no folder, as a removal for good counts them. With
-// `busy`, the Trashes the batch this move is part of found busy: a Trash found so is not waited
-// for again (`BusyTrashes`).
+// with the home Trash at `home`; with `forCaller`, by the helper's rules. Without it, the mount
+// table is read where the item is on the home Trash's file system through another mount of it.
+// `NoTrash` where no Trash may be had; a move between two mounts that the kernel refuses all the
+// same (a mount made meanwhile) fails as such, for the Trash is there. With `listed`, the entry is
+// compared with it right before it is moved: `Changed` when it is another item. With `movedBytes`,
+// what was moved is measured there: the allocated bytes of every entry in it that is no folder, as
+// a removal for good counts them. With `busy`, the Trashes the batch this move is part of found
+// busy: a Trash found so is not waited for again (`BusyTrashes`).
 std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
                           const HomeTrash& home, uid_t uid, gid_t gid,
                           const ForCaller* forCaller = nullptr,
@@ -206,9 +221,9 @@ std::string moveToTrashAt(const std::string& name, int folder, const std::string
                           std::int64_t* movedBytes = nullptr, BusyTrashes* busy = nullptr);
 
 // The "files" folders of the Trashes that items of `folderPath` went to for the user `uid` whose
-// home Trash is `homeTrash`: the home Trash's for the home Trash's mount; the item's mount's own
-// by the rules above for another file system; for the home's file system seen through another
-// mount, the home Trash's (where the helper puts them) and the mount's own where it exists.
+// home Trash is `homeTrash`: the home Trash's for the home Trash's mount, and for its file system
+// seen through another mount where one of the two shows the other's folder (by the mount table,
+// as the move finds it); the item's mount's own by the rules above for another file system.
 // Nothing is created or changed; the home Trash's when the folder (or, where it is gone, its
 // nearest ancestor) cannot be opened.
 std::vector<std::string> trashFilesFor(const std::string& folderPath, const std::string& homeTrash,
@@ -216,9 +231,10 @@ std::vector<std::string> trashFilesFor(const std::string& folderPath, const std:
 
 // Whether the user `uid`'s own moves can be known to find no Trash for the items of the folder
 // `folderPath` before any is tried, as a move would find it (`NoTrash`): on another mount than the
-// home Trash at `homeTrash`, whose top holds no shared ".Trash" and nothing at ".Trash-<uid>", and
-// which that user may not write (a stick mounted in the home whose top stays root's). Nothing is
-// created or changed; false where it cannot be told.
+// home Trash at `homeTrash`, and not of its file system where one of the two mounts shows the
+// other's folder (by the mount table, as the move finds it), whose top holds no shared ".Trash" and
+// nothing at ".Trash-<uid>", and which that user may not write (a stick mounted in the home whose
+// top stays root's). Nothing is created or changed; false where it cannot be told.
 bool noTrashKnown(const std::string& folderPath, const std::string& homeTrash, uid_t uid);
 
 // The user's home Trash, its missing folders made as the user. Refused when any of its folders

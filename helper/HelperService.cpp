@@ -491,12 +491,13 @@ std::optional<RemovalFailure> removeItem(const std::string& name,
         const gid_t trashGroupID = forCaller.caller.group;
         if (!helper_protocol::CallerAccess::couldRead(parent.folder.get(), name, forCaller.caller))
             return RemovalFailure(notReadableByCaller, RemovalFailureKind::notReadable);
+        const std::string homePath = realOrSame(*home);
         platform::FileDescriptor homeFolder =
-            helper_protocol::AnchoredFiles::openDirectory(realOrSame(*home));
+            helper_protocol::AnchoredFiles::openDirectory(homePath);
         helper_protocol::AnchoredFiles::moveToTrashAt(
             name, parent.folder.get(), parent.path,
-            helper_protocol::AnchoredFiles::HomeTrash{homeFolder.get(),
-                                                      helper_protocol::AnchoredFiles::trashName},
+            helper_protocol::AnchoredFiles::HomeTrash{
+                homeFolder.get(), helper_protocol::AnchoredFiles::trashName, -1, homePath},
             client, trashGroupID, &forCaller, compared, nullptr, busy);
         return std::nullopt;
     } catch (const helper_protocol::AnchoredFiles::NoTrash& failure) {

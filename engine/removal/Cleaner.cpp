@@ -381,7 +381,8 @@ class Cleaner::Run {
         }
         const int homeFolder = inDataHome && homeBase_->folder ? homeBase_->folder.get() : -1;
         return {trashBase_->folder.get(),
-                inDataHome ? AnchoredFiles::dataTrashName : AnchoredFiles::trashName, homeFolder};
+                inDataHome ? AnchoredFiles::dataTrashName : AnchoredFiles::trashName, homeFolder,
+                trashBase_->path};
     }
 
     // Whether the tool ran and exited with status 0. The run is not ended by cancellation,

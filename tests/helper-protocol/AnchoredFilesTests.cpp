@@ -640,7 +640,7 @@ std::string helperMove(const std::string& name, const std::string& folder,
         lumora::platform::FileDescriptor from = AnchoredFiles::openDirectory(folder);
         lumora::platform::FileDescriptor base = AnchoredFiles::openDirectory(home);
         AnchoredFiles::moveToTrashAt(name, from.get(), folder,
-                                     {base.get(), AnchoredFiles::trashName}, user, group,
+                                     {base.get(), AnchoredFiles::trashName, -1, home}, user, group,
                                      &forCaller);
     } catch (const AnchoredFiles::NoTrash& f) {
         return "no Trash: " + std::to_string(f.code());
@@ -682,8 +682,8 @@ TEST(AnchoredFilesHelperTrash, AnItemOfTheHomesFileSystemAskedThroughAnotherMoun
         std::string info = t.read("disk/home/.local/share/Trash/info/x.trashinfo");
         std::string where = "Path=" + t.path("disk/usr/local/share/x") + "\n";
         if (info.find(where) == std::string::npos) return "record: " + info;
-        // The Trash offered to open afterwards is the home's; the mount's own too once it has
-        // one, where the user's own moves go.
+        // The Trash offered to open afterwards is the home's, where the user's own moves go too,
+        // also once the mount has one of its own.
         const std::string homeFiles = home + "/.local/share/Trash/files";
         using Shown = std::vector<std::string>;
         const std::string from = t.path("bound/usr/local/share");
@@ -692,8 +692,8 @@ TEST(AnchoredFilesHelperTrash, AnItemOfTheHomesFileSystemAskedThroughAnotherMoun
             return "another Trash shown than the home's";
         t.folder("disk/" + own + "/files");
         if (AnchoredFiles::trashFilesFor(from, home + "/.local/share/Trash", user) !=
-            Shown{homeFiles, t.path("bound/" + own + "/files")})
-            return "the mount's own Trash not shown beside the home's";
+            Shown{homeFiles})
+            return "the mount's own Trash shown beside the home's";
         return "";
     }));
 }
@@ -949,6 +949,100 @@ std::string movedInto(const std::string& item, const std::string& trash, const s
     return record.find("\nPath=" + place + "\n") == std::string::npos ? "record: " + record : "";
 }
 
+// "/home" a bind mount of a folder of a disk, the home written "/home/u": a folder of a disk of its
+// own at "var" (as "/var/home" of a "/var" disk), or of the root's disk (as "/srv/homes"). A home's
+// file reached through the disk's own mount (the storage browser walked from its top, large files
+// scanning it), which no rename leaves for the home's, goes to the home Trash by the user's own
+// move as by the helper's: moved from the same folder as the home's mount shows it, its record
+// naming it so, as the user's file manager restores it with a rename; a file of the disk the
+// home's mount does not show, into the home Trash where the disk's mount shows it, its record
+// naming it as reached. Before any move the user's own moves are known to have that Trash (the
+// confirm panels promise it from that answer), and it is the Trash shown afterwards. No Trash
+// folder is made at the disk's top.
+TEST(AnchoredFilesTrash, AHomesFileReachedThroughASecondMountOfItsDiskGoesToTheHomeTrash) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting and becoming the user need root";
+    struct Layout {
+        const char* what;
+        bool diskOfItsOwn;   // a tmpfs at "var"; else the root's disk
+        std::string homes;   // the folder bound at "home"
+        std::string beside;  // a folder of the user's on that disk, beside the homes
+    } layouts[] = {
+        {"/home a bind of /var/home", true, "var/home", "var/shared"},
+        {"/home a bind of /srv/homes, a folder of the root's disk", false, "srv/homes",
+         "srv/shared"},
+    };
+    struct Reach {
+        const char* what;
+        std::string folder;  // where the item is asked
+        bool shownByTheHome;
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        t.folder("home");
+        t.folder(layout.diskOfItsOwn ? "var" : layout.homes);
+        const std::string home = t.path("home/u");
+        const std::string homeTrash = home + "/.local/share/Trash";
+        const Reach reaches[] = {
+            {"as the home is written", home + "/Docs", true},
+            {"through its disk's top", t.path(layout.homes + "/u/Docs"), true},
+            {"beside the home, on its disk", t.path(layout.beside), false},
+        };
+        expectChildAnswer(lumora::testing::withHomesBoundAt(
+            layout.diskOfItsOwn ? t.path("var") : "", t.path(layout.homes), t.path("home"),
+            [&]() -> std::string {
+                if (::mkdir(home.c_str(), 0755) != 0 || ::chown(home.c_str(), user, group) != 0)
+                    return "no home of the user's";
+                const std::string diskTop = layout.diskOfItsOwn ? t.path("var") : "/";
+                const std::string files = t.path(layout.homes + "/u/.local/share/Trash");
+                std::string wrong;
+                int number = 0;
+                for (const Reach& reach : reaches) {
+                    // As the user: what the confirm panels ask, and what the toast opens.
+                    const std::string judged = runInChild([&]() -> std::string {
+                        if (::mkdir(reach.folder.c_str(), 0755) != 0 && errno != EEXIST)
+                            return "no folder";
+                        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 ||
+                            ::setuid(user) != 0)
+                            return "cannot become the user";
+                        if (AnchoredFiles::noTrashKnown(reach.folder, homeTrash, user))
+                            return "no Trash promised";
+                        const std::vector<std::string> shown =
+                            AnchoredFiles::trashFilesFor(reach.folder, homeTrash, user);
+                        if (shown != std::vector<std::string>{homeTrash + "/files"})
+                            return "shows " + (shown.empty() ? "none" : shown.back());
+                        return "";
+                    });
+                    if (!judged.empty()) wrong += std::string("\n") + reach.what + ": " + judged;
+                    for (bool throughHelper : {false, true}) {
+                        const std::string name = "a05-" + std::to_string(++number) + ".txt";
+                        const std::string answer =
+                            userFileMoved(throughHelper, reach.folder, name, home);
+                        const std::string place = reach.shownByTheHome ? home + "/Docs/" + name
+                                                                       : reach.folder + "/" + name;
+                        const std::string fault =
+                            !answer.empty()
+                                ? answer
+                                : movedInto(reach.folder + "/" + name, files, name, place);
+                        if (!fault.empty())
+                            wrong += std::string("\n") + reach.what +
+                                     (throughHelper ? ", the helper's move: "
+                                                    : ", the user's own move: ") +
+                                     fault;
+                    }
+                }
+                struct stat st {};
+                for (const std::string& made :
+                     {".Trash-" + std::to_string(user), std::string(".Trash")})
+                    if (::lstat((diskTop + "/" + made).c_str(), &st) == 0 &&
+                        (layout.diskOfItsOwn || st.st_uid == user))
+                        wrong += "\n" + diskTop + "/" + made + " was made";
+                return wrong;
+            }));
+    }
+}
+
 // A btrfs disk of the user's under "/media/<user>": btrfs shows its files with a device of their
 // subvolume's own, not the one the mount table gives the mount, yet the disk is the user's like
 // any stick. The helper's moves and the user's own take an item into its Trash with its record;
@@ -1073,6 +1167,52 @@ TEST(AnchoredFilesHelperTrash, ASubvolumeOrSnapshotInABtrfsHomeTakesItemsIntoIts
             }
             return wrong;
         }));
+}
+
+// A move into a Trash that the kernel refuses as crossing a boundary (EXDEV: here an overlay's
+// folder of its lower layer, which it will not rename) fails as such, by the user's own move and
+// the helper's: the Trash is there, so it is never "no Trash", which would leave only a deletion
+// for good to offer. The item stays, and nothing of the move is left in the Trash.
+TEST(AnchoredFilesTrash, AMoveRefusedAsCrossingABoundaryIsNeverNoTrash) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting an overlay needs root";
+    for (bool throughHelper : {false, true}) {
+        SCOPED_TRACE(throughHelper ? "the helper's move" : "the user's own move");
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        t.file("lower/home/bundle/f", "data");
+        for (const char* made : {"upper", "work", "mnt"}) t.folder(made);
+        const std::string options = "lowerdir=" + t.path("lower") + ",upperdir=" + t.path("upper") +
+                                    ",workdir=" + t.path("work") + ",redirect_dir=off";
+        expectChildAnswer(lumora::testing::withPrivateMount(
+            [&] {
+                return ::mount("overlay", t.path("mnt").c_str(), "overlay", 0, options.c_str());
+            },
+            "no overlay", t.path("mnt"),
+            [&]() -> std::string {
+                const std::string home = t.path("mnt/home");
+                if (::chown(home.c_str(), user, group) != 0) return "no home of the user's";
+                std::string answer;
+                if (throughHelper) {
+                    answer = helperMove("bundle", home, home);
+                } else {
+                    try {
+                        AnchoredFiles::moveToTrash("bundle", home, home, user, group);
+                    } catch (const AnchoredFiles::NoTrash& f) {
+                        answer = "no Trash: " + std::to_string(f.code());
+                    } catch (const Failure& f) {
+                        answer = "failed: " + describe(f);
+                    }
+                }
+                if (answer != "failed: move bundle / " + std::to_string(EXDEV))
+                    return "answered: " + answer;
+                if (t.read("mnt/home/bundle/f") != "data") return "the item went missing";
+                const std::string trash = "mnt/home/.local/share/Trash";
+                for (const char* folder : {"/files", "/info"})
+                    if (t.exists(trash + folder) && !listing(t.path(trash + folder)).empty())
+                        return std::string("something left in ") + folder;
+                return "";
+            }));
+    }
 }
 
 // ntfs-3g, exfat-fuse and sshfs refuse RENAME_NOREPLACE: an item still goes to the stick's Trash

@@ -63,6 +63,7 @@ constexpr uid_t carol = 2456;     // a home the system keeps in /var/home
 constexpr gid_t carolGroup = 2457;
 constexpr uid_t dora = 2567;   // a home outside /home, beside a shared folder
 constexpr uid_t frank = 2678;  // a home written in /home, "/home" a link to "var/home"
+constexpr uid_t ivy = 2789;    // a home written in /home, "/home" a bind of "/data/homes"
 
 std::shared_ptr<HelperEnvironment> environment() {
     auto e = std::make_shared<HelperEnvironment>();
@@ -75,6 +76,7 @@ std::shared_ptr<HelperEnvironment> environment() {
         if (uid == carol) return UserEntry{"/var/home/carol", carolGroup};
         if (uid == dora) return UserEntry{"/data/dora", 20};
         if (uid == frank) return UserEntry{"/home/frank", 20};
+        if (uid == ivy) return UserEntry{"/home/ivy", 20};
         return std::nullopt;
     };
     e->ownApplicationBundlePath = "/Applications/Lumora.app";
@@ -1422,6 +1424,68 @@ std::string chosenToTrashWithDisk(const TempTree& tree, const std::string& mount
     OneShotReply<RemovalFailures> reply([&](RemovalFailures f) { answer = std::move(f); });
     service.removeChosenItems(paths, {}, true, reply);
     return "";
+}
+
+// "/home" a bind mount of "/data/homes" on a disk of its own at "/data", ivy's home written
+// "/home/ivy": her file asked through the disk's top, which no rename leaves for the home's mount,
+// goes to her home Trash on the storage route, its record naming it as the home's mount shows it;
+// her file beside the homes on that disk, which the home's mount does not show, goes there too,
+// where the disk's mount shows the home Trash, its record naming it as asked. No Trash folder is
+// made at the disk's top.
+TEST_F(HelperRemovalTest, AHomesFileAskedThroughASecondMountOfItsDiskGoesToTheHomeTrash) {
+    tree.folder("data");
+    const std::vector<std::string> items = {"/data/homes/ivy/Docs/a05.txt", "/data/shared/b.iso"};
+    lumora::testing::expectChildAnswer(lumora::testing::runInChild(
+        [&]() -> std::string {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                return "skip: no private mount namespace";
+            if (::mount("tmpfs", tree.path("data").c_str(), "tmpfs", 0, "size=1m,mode=0755") != 0)
+                return "skip: no tmpfs for the disk";
+            for (const char* mine : {"data/homes/ivy", "data/homes/ivy/Docs", "data/shared"})
+                ::chown(tree.folder(mine).c_str(), ivy, 20);
+            for (const std::string& item : items)
+                writeOwned(tree.path(item.substr(1)), "ivy's", ivy, 20);
+            if (::mount(tree.path("data/homes").c_str(), tree.path("home").c_str(), nullptr,
+                        MS_BIND, nullptr) != 0)
+                return "skip: no bind mount";
+            // The table as the kernel gives it, seen from the tree as its root.
+            std::optional<lumora::platform::MountRecord> system = tableRecordOf(tree.root()),
+                                                         disk = tableRecordOf(tree.path("data")),
+                                                         homes = tableRecordOf(tree.path("home"));
+            if (!system || !disk || !homes) return "skip: no mount ids to find the mounts by";
+            system->mountPoint = "/";
+            disk->mountPoint = "/data";
+            homes->mountPoint = "/home";
+            lumora::testing::FakeVolumes volumes;
+            volumes.mount(*system).mount(*disk).mount(*homes);
+            if (::chroot(tree.root().c_str()) != 0 || ::chdir("/") != 0)
+                return "skip: cannot change the root";
+            std::shared_ptr<HelperEnvironment> e = environment();
+            e->files = &volumes;
+            HelperService service(ivy, e);
+            RemovalFailures answer = {{"", RemovalFailure("no answer")}};
+            service.removeChosenItems(
+                items, {}, true,
+                OneShotReply<RemovalFailures>([&](RemovalFailures f) { answer = std::move(f); }));
+            if (!answer.empty()) return "answered" + describe(answer);
+            const std::string trash = "/data/homes/ivy/.local/share/Trash";
+            for (const auto& [name, place] : {std::pair{"a05.txt", "/home/ivy/Docs/a05.txt"},
+                                              std::pair{"b.iso", "/data/shared/b.iso"}}) {
+                struct stat st {};
+                if (::lstat((trash + "/files/" + name).c_str(), &st) != 0 || st.st_uid != ivy)
+                    return std::string(name) + " is not in the home Trash as ivy's";
+                std::ifstream in(trash + "/info/" + name + ".trashinfo");
+                const std::string record(std::istreambuf_iterator<char>(in), {});
+                if (record.find("\nPath=" + std::string(place) + "\n") == std::string::npos)
+                    return std::string(name) + "'s record: " + record;
+            }
+            struct stat st {};
+            for (const char* made : {"/data/.Trash-2789", "/data/.Trash"})
+                if (::lstat(made, &st) == 0) return std::string(made) + " was made";
+            return "";
+        },
+        60));
 }
 
 // A btrfs disk of bob's under "/media/bob": btrfs shows its files with a device of their

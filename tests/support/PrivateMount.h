@@ -6,6 +6,7 @@
 #include <sched.h>
 #include <string.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <functional>
@@ -58,6 +59,25 @@ inline std::string withBindMountAt(const std::string& source, const std::string&
     return withPrivateMount(
         [&] { return ::mount(source.c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr); },
         "no bind mount", mountPoint, step);
+}
+
+// `mountPoint` a bind mount of `homes`, a folder of a disk, as "/home" bound from "/var/home" or
+// "/srv/homes": with `disk`, a disk of its own mounted there first (a tmpfs, its top root's 0755)
+// and `homes` made on it; without, `homes` where it stands, on the disk it is on.
+inline std::string withHomesBoundAt(const std::string& disk, const std::string& homes,
+                                    const std::string& mountPoint,
+                                    const std::function<std::string()>& step) {
+    return withPrivateMounts(
+        [&]() -> std::string {
+            if (!disk.empty() &&
+                (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m,mode=0755") != 0 ||
+                 ::mkdir(homes.c_str(), 0755) != 0))
+                return "no tmpfs for the disk: " + std::string(strerror(errno));
+            if (::mount(homes.c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr) != 0)
+                return "no bind mount: " + std::string(strerror(errno));
+            return "";
+        },
+        mountPoint, step);
 }
 
 }  // namespace lumora::testing

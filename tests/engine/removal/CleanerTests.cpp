@@ -1231,6 +1231,64 @@ TEST(Cleaner, AVolumeWhoseTopIsRootsHasNoTrashForTheUser) {
     }
 }
 
+// "/home" a bind mount of a folder of a disk (a disk of its own at "var", as "/var/home"; the
+// root's disk, as "/srv/homes"), the home written "/home/u": a file of the home asked through the
+// disk's own mount (as the storage browser walked from the disk's top and large files scanning it
+// ask it) goes to the home Trash by the user's own move, its record naming it as the home's mount
+// shows it. As `nobody`, who may make no Trash folder at the disk's top, in the scopes of both
+// sections.
+TEST(Cleaner, AHomesFileAskedThroughASecondMountOfItsDiskGoesToTheHomeTrash) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting and becoming nobody need root";
+    constexpr uid_t nobody = 65534;
+    struct Layout {
+        const char* what;
+        bool diskOfItsOwn;  // a tmpfs at "var"; else the root's disk
+        std::string homes;  // the folder bound at "home"
+    } layouts[] = {
+        {"/home a bind of /var/home", true, "var/home"},
+        {"/home a bind of /srv/homes", false, "srv/homes"},
+    };
+    for (const Layout& layout : layouts) {
+        for (RemovalScope scope : {RemovalScope::storage, RemovalScope::cleaningAndVolumes}) {
+            SCOPED_TRACE(std::string(layout.what) + (scope == RemovalScope::storage
+                                                         ? ", the storage browser"
+                                                         : ", large files"));
+            TempTree t;
+            ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+            t.folder("home");
+            t.folder(layout.diskOfItsOwn ? "var" : layout.homes);
+            const std::string home = t.path("home/u");
+            engine::CleanerSystem system;
+            system.trashHome = home;
+            expectChildAnswer(lumora::testing::withHomesBoundAt(
+                layout.diskOfItsOwn ? t.path("var") : "", t.path(layout.homes), t.path("home"),
+                [&]() -> std::string {
+                    const std::string docs = layout.homes + "/u/Docs";
+                    for (const std::string& mine : {layout.homes + "/u", docs})
+                        if (::mkdir(t.path(mine).c_str(), 0755) != 0 ||
+                            ::chown(t.path(mine).c_str(), nobody, nobody) != 0)
+                            return "no folder of the user's";
+                    if (::chown(t.file(docs + "/a05.txt", "data").c_str(), nobody, nobody) != 0)
+                        return "no file of the user's";
+                    return runAsNobody([&]() -> std::string {
+                        const Cleaner cleaner(RemovalMode::trash, false, home, nullptr, scope, {},
+                                              nullptr, system);
+                        CleanReport report =
+                            cleaner.clean({user(t.path(docs + "/a05.txt"))}, [](double) {}, {});
+                        if (!report.failures.empty()) return report.failures[0].reason;
+                        const std::string trash = layout.homes + "/u/.local/share/Trash";
+                        if (t.read(trash + "/files/a05.txt") != "data")
+                            return "not in the home Trash";
+                        const std::string info = t.read(trash + "/info/a05.txt.trashinfo");
+                        if (info.find("\nPath=" + home + "/Docs/a05.txt\n") == std::string::npos)
+                            return "record: " + info;
+                        return "";
+                    });
+                }));
+        }
+    }
+}
+
 // A list under a label it may not unload (another job's, Apple's, this program's) is still
 // removed, only never booted out.
 TEST(Cleaner, UserLaunchJobsAreBootedOutOnlyUnderTheirOwnLabel) {
