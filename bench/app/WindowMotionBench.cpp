@@ -5,9 +5,12 @@
 // no GPU. Animations move on a clock stepped 16 ms a frame, and each frame (the animations moved
 // on, then the window polished, synced and rendered, then what that frame queued) runs at once
 // on the GUI thread: its time is one stretch. Each motion prints its longest stretch, the
-// frame's number, and how long the call that started the motion took, apart.
+// frame's number, and how long the call that started the motion took, apart. The large files
+// scan's click also prints its own work: the call and the frame that first shows the scanning
+// screen.
 //
-//   WindowMotionBench
+//   WindowMotionBench               every motion
+//   WindowMotionBench scan [ROUNDS]  only the large files scan, in ROUNDS fresh programs
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -44,6 +47,13 @@ using lumora::app::LumoraApp;
 namespace bench = lumora::bench;
 
 constexpr int frameMs = 16;
+
+// The CPU time the calling thread has used, in ms.
+double threadCpuMs() {
+    timespec used{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
 
 // The animations' clock, moved on only by `frame`. An endless animation keeps it running, so
 // that Qt never falls back to the wall clock between motions.
@@ -101,12 +111,6 @@ class FrameClock : public QAnimationDriver {
     }
 
   private:
-    static double threadCpuMs() {
-        timespec used{};
-        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-        return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
-    }
-
     qint64 elapsed_ = 0;
     QVariantAnimation keepRunning_;
 };
@@ -144,6 +148,23 @@ bool measure(FrameClock& clock, const char* name, const std::function<void()>& s
     return true;
 }
 
+// A click that changes the screen: the call it makes and the frame that first shows the new
+// screen, both its own work on the GUI thread, apart and together.
+void measureClick(FrameClock& clock, const char* name, const std::function<void()>& click) {
+    const double cpuStart = threadCpuMs();
+    const bench::Clock::time_point started = bench::Clock::now();
+    click();
+    const double startMs = bench::milliseconds(started);
+    const double startCpu = threadCpuMs() - cpuStart;
+    const FrameClock::Frame first = clock.frame();
+    std::printf(
+        "%-22s the call %.1f ms (on the CPU %.1f), its first frame %.1f ms (render %.1f, "
+        "queued %.1f, on the CPU %.1f): %.1f ms, %.1f on the CPU\n",
+        name, startMs, startCpu, first.total, first.render, first.queued, first.cpu,
+        startMs + first.total, startCpu + first.cpu);
+    std::fflush(stdout);
+}
+
 // Whether the sidebar's water, which a scan stirs, has fallen asleep again.
 bool waterSleeps(QQuickWindow* window) {
     QObject* canvas = window->findChild<QObject*>(QStringLiteral("sidebar.water"));
@@ -152,7 +173,18 @@ bool waterSleeps(QQuickWindow* window) {
     return !water || water->sleeping();
 }
 
-int run(int argc, char** argv, const std::string& sample) {
+// The large files scan: its click, then its progress screen animating until the scan ends.
+int scanClick(LumoraApp& app, FrameClock& clock, const std::function<void()>& rest) {
+    app.model()->select(AppSection::largeFiles);
+    rest();
+    lumora::app::LargeFilesModel* large = lumora::app::largeFilesModel(*app.model());
+    measureClick(clock, "large files scan click", [large] { large->startScan(); });
+    measure(
+        clock, "large files scanning", [] {}, 120);
+    return 0;
+}
+
+int run(int argc, char** argv, const std::string& sample, bool scanOnly) {
     LumoraApp::prepareProcess();
     QGuiApplication application(argc, argv);
     LumoraApp::prepareApplication();
@@ -169,6 +201,8 @@ int run(int argc, char** argv, const std::string& sample) {
         clock.settle([&] { return waterSleeps(window) || bench::milliseconds(start) > 60'000; },
                      1'000'000);
     };
+
+    if (scanOnly) return scanClick(*app, clock, rest);
 
     // The junk results, with the action bar under them.
     app->model()->select(AppSection::junk);
@@ -233,23 +267,23 @@ int run(int argc, char** argv, const std::string& sample) {
     measure(clock, "action bar springing", spring("В Корзину", "12 КБ"), motionFrames);
     bar.reset();
     rest();
-
-    // The large files scan: its progress screen animates until the scan ends.
-    app->model()->select(AppSection::largeFiles);
-    rest();
-    lumora::app::LargeFilesModel* large = lumora::app::largeFilesModel(*app->model());
-    measure(
-        clock, "large files scanning", [large] { large->startScan(); }, 120);
-    return 0;
+    return scanClick(*app, clock, rest);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--child") return run(1, argv, argv[2]);
+    if (argc == 4 && std::string(argv[1]) == "--child")
+        return run(1, argv, argv[2], std::string(argv[3]) == "scan");
+    const bool scanOnly = argc >= 2 && std::string(argv[1]) == "scan";
+    const int rounds = scanOnly && argc >= 3 ? std::max(1, std::atoi(argv[2])) : 1;
     bench::catchStopSignals();
     bench::SampleFolder sample;
     if (!sample.written()) return 1;
-    const int status = bench::runChild({"--child", sample.path()}, {"QT_QPA_PLATFORM=offscreen"});
-    return status == 0 && !bench::stopSignal ? 0 : 1;
+    for (int round = 0; round < rounds; ++round) {
+        const int status = bench::runChild({"--child", sample.path(), scanOnly ? "scan" : "all"},
+                                           {"QT_QPA_PLATFORM=offscreen"});
+        if (status != 0 || bench::stopSignal) return 1;
+    }
+    return 0;
 }

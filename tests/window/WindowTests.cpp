@@ -154,6 +154,31 @@ TEST_F(WindowFixture, TheLogoAndTheBadgeFloatApartAndUprightThroughAResize) {
     save("window-sidebar-after-resize");
 }
 
+// The sidebar's glass, drawn anew at each new height, stands in its place after a resize and a
+// resize back: beside the sidebar the window shows only its background, as before the resize.
+TEST_F(WindowFixture, AResizeLeavesNoSecondOutlineBesideTheSidebar) {
+    QQuickWindow* window = start().window();
+    QQuickItem* sidebar = find("sidebar");
+    ASSERT_TRUE(sidebar);
+    // The background left of the sidebar and above it, the sidebar's own corner not included.
+    const QPointF corner = sidebar->mapToScene(QPointF(0, 0));
+    auto margin = [&](const QImage& picture) {
+        return picture.copy(0, 0, static_cast<int>(corner.x()), picture.height());
+    };
+    const QImage before = margin(save("window-before-resize"));
+    window->resize(1100, 1000);
+    ASSERT_TRUE(waitUntilEased(window));
+    save("window-resized");
+    window->resize(1100, 720);
+    const QImage after = margin(save("window-resized-back"));
+    ASSERT_EQ(after.size(), before.size());
+    int stray = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y)) ++stray;
+    EXPECT_EQ(stray, 0);
+}
+
 TEST_F(WindowFixture, ShortcutsSelectTheFirstFiveSectionsAndSettings) {
     start();
     struct Key {

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -42,18 +41,18 @@ void boxPass(std::vector<QRgb>& pixels, int width, int height, int radius, bool 
     }
 }
 
-std::atomic<std::uint64_t> blurs{0};
+thread_local std::uint64_t blurs = 0;
 
 }  // namespace
 
 std::uint64_t blursRun() {
-    return blurs.load(std::memory_order_relaxed);
+    return blurs;
 }
 
 QImage boxBlurred(const QImage& image, int radius) {
     QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (radius <= 0) return source;
-    blurs.fetch_add(1, std::memory_order_relaxed);
+    ++blurs;
     const int w = source.width();
     const int h = source.height();
     std::vector<QRgb> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));

@@ -13,7 +13,8 @@ namespace lumora::app {
 // Three box-blur passes over every channel of a premultiplied image.
 QImage boxBlurred(const QImage& image, int radius);
 
-// How many blurs this process has run: what a test counts to see a picture kept, not blurred again.
+// How many blurs the calling thread has run: what a test counts to see a picture kept, not
+// blurred again by the thread that paints.
 std::uint64_t blursRun();
 
 // A rounded rectangle's outline; a negative radius (or one past half the shorter side) makes a

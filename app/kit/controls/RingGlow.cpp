@@ -1,25 +1,15 @@
 #include "app/kit/controls/RingGlow.h"
 
-#include "app/kit/controls/Blur.h"
 #include "app/kit/controls/RingStroke.h"
 
 #include <QPainter>
-#include <QPainterPathStroker>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace lumora::app {
 namespace {
-
-// The glow of `outline` stroked with `pen`, where it lies.
-GlowPicture blurredStroke(const QPainterPath& outline, const QPen& pen, const QColor& color,
-                          double radius) {
-    const QPainterPath stroke = QPainterPathStroker(pen).createStroke(outline);
-    const double room = blurRoom(radius);
-    return {softShapePicture(stroke, color, radius),
-            stroke.boundingRect().topLeft() - QPointF(room, room)};
-}
 
 // The fraction of the circle around an end its glow reaches: the blur, the cap and a pixel of
 // antialiasing, seen from the glow's innermost edge. Negative when the ring is too small.
@@ -44,35 +34,29 @@ QPainterPath wedge(QPointF centre, double length, double from, double to) {
 
 }  // namespace
 
-bool RingGlow::Look::operator==(const Look& other) const {
-    return box == other.box && width == other.width && cap == other.cap && color == other.color &&
-           radius == other.radius;
-}
-
-void RingGlow::keep(const Look& look, const QPen& pen) {
-    if (kept_ && look == look_) return;
-    look_ = look;
-    kept_ = true;
-    const QColor color = QColor::fromRgba(look.color);
-    whole_ = blurredStroke(ringOutline(look.box, 1), pen, color, look.radius);
-    half_ = blurredStroke(ringOutline(look.box, 0.5), pen, color, look.radius);
-    wedge_ = endWedge(look.box, look.width, look.radius);
-}
+RingGlow::RingGlow(std::function<void()> made, RingGlowPictures& pictures)
+    : made_(std::move(made)), pictures_(pictures) {}
 
 void RingGlow::paint(QPainter* painter, const QRectF& box, double trimEnd, const QPen& pen,
                      const QColor& color, double radius) {
     if (!(trimEnd > 0) || color.alpha() == 0) return;
-    const Look look{box, pen.widthF(), pen.capStyle(), color.rgba(), radius};
-    if (pen.style() == Qt::SolidLine) keep(look, pen);
-    const bool composed = pen.style() == Qt::SolidLine && wedge_ > 0 && trimEnd >= 2 * wedge_ &&
-                          trimEnd <= 1 - 2 * wedge_;
-    if (trimEnd >= 1 && pen.style() == Qt::SolidLine) {
-        painter->drawImage(whole_.at, whole_.image);
-        return;
-    }
-    if (!composed) {
+    const bool solid = pen.style() == Qt::SolidLine;
+    const std::shared_ptr<const RingGlowPictures::Pictures> kept =
+        solid
+            ? pictures_.find(
+                  {box, pen.widthF(), pen.capStyle(), pen.joinStyle(), color.rgba(), radius}, made_)
+            : nullptr;
+    const double ends = endWedge(box, pen.widthF(), radius);
+    const bool whole = solid && trimEnd >= 1;
+    const bool composed = solid && ends > 0 && trimEnd >= 2 * ends && trimEnd <= 1 - 2 * ends;
+    if (!whole && !composed) {
         const GlowPicture glow = blurredStroke(ringOutline(box, trimEnd), pen, color, radius);
         painter->drawImage(glow.at, glow.image);
+        return;
+    }
+    if (!kept) return;  // its glow comes with the pictures
+    if (whole) {
+        painter->drawImage(kept->whole.at, kept->whole.image);
         return;
     }
     const QPointF centre = box.center();
@@ -83,15 +67,15 @@ void RingGlow::paint(QPainter* painter, const QRectF& box, double trimEnd, const
         draw();
         painter->restore();
     };
-    inWedge(-wedge_, wedge_, [&] { painter->drawImage(half_.at, half_.image); });
-    inWedge(wedge_, trimEnd - wedge_, [&] { painter->drawImage(whole_.at, whole_.image); });
-    inWedge(trimEnd - wedge_, trimEnd + wedge_, [&] {
+    inWedge(-ends, ends, [&] { painter->drawImage(kept->half.at, kept->half.image); });
+    inWedge(ends, trimEnd - ends, [&] { painter->drawImage(kept->whole.at, kept->whole.image); });
+    inWedge(trimEnd - ends, trimEnd + ends, [&] {
         // The half ring ends at six o'clock: turned clockwise to end where the arc does.
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->translate(centre);
         painter->rotate(360 * (trimEnd - 0.5));
         painter->translate(-centre);
-        painter->drawImage(half_.at, half_.image);
+        painter->drawImage(kept->half.at, kept->half.image);
     });
 }
 

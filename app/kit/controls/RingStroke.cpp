@@ -1,8 +1,16 @@
 #include "app/kit/controls/RingStroke.h"
 
+#include <QMetaObject>
 #include <QPainter>
 
+#include <mutex>
+
 namespace lumora::app {
+
+struct RingStroke::Receiver {
+    std::mutex lock;
+    RingStroke* ring;  // under `lock`; none once the ring is gone
+};
 
 QPainterPath ringOutline(const QRectF& box, double trimEnd) {
     QPainterPath path;
@@ -17,8 +25,20 @@ QPainterPath ringOutline(const QRectF& box, double trimEnd) {
     return path;
 }
 
-RingStroke::RingStroke(QQuickItem* parent) : QQuickPaintedItem(parent) {
+RingStroke::RingStroke(QQuickItem* parent)
+    : QQuickPaintedItem(parent), receiver_(new Receiver{{}, this}), glow_([receiver = receiver_] {
+          // Posted while the ring is known to live: its going drops what is still posted.
+          std::lock_guard guard(receiver->lock);
+          if (!receiver->ring) return;
+          QMetaObject::invokeMethod(
+              receiver->ring, [ring = receiver->ring] { ring->update(); }, Qt::QueuedConnection);
+      }) {
     setAcceptedMouseButtons(Qt::NoButton);
+}
+
+RingStroke::~RingStroke() {
+    std::lock_guard guard(receiver_->lock);
+    receiver_->ring = nullptr;
 }
 
 void RingStroke::paint(QPainter* painter) {

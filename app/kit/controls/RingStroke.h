@@ -3,11 +3,14 @@
 // The circle is the item inset by `inset` on every side (room for the stroke's outer half and
 // its glow). `trimEnd` (0…1, more draws the full circle) keeps the part of the outline from
 // twelve o'clock clockwise to that fraction; `dash` > 0 strokes dashes and gaps of that length;
-// `glowRadius` > 0 lays a blurred copy of the stroke in `glowColor` under it (RingGlow).
+// `glowRadius` > 0 lays a blurred copy of the stroke in `glowColor` under it (RingGlow), whose
+// pictures come from another thread: the ring paints itself again when they come.
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QPainterPath>
 #include <QQuickPaintedItem>
+
+#include <memory>
 
 #include "app/kit/controls/RingGlow.h"
 
@@ -31,6 +34,7 @@ class RingStroke : public QQuickPaintedItem {
 
   public:
     explicit RingStroke(QQuickItem* parent = nullptr);
+    ~RingStroke() override;
 
     QColor color() const { return color_; }
     void setColor(const QColor& color) { set(color_, color); }
@@ -71,7 +75,10 @@ class RingStroke : public QQuickPaintedItem {
     qreal inset_ = 0;
     QColor glowColor_ = Qt::transparent;
     qreal glowRadius_ = 0;
-    RingGlow glow_;  // blurred once per look, not per frame
+    // Shared with the glow's pictures while they are made: the ring, while it lives.
+    struct Receiver;
+    std::shared_ptr<Receiver> receiver_;
+    RingGlow glow_;  // blurred once per look, not per frame, and painted again once made
 };
 
 }  // namespace lumora::app

@@ -1,9 +1,12 @@
 // The progress ring's kept glow: at every trim it looks like the stroke blurred afresh (short
 // arcs, arcs past half, nearly closed and whole), and an arc growing from frame to frame blurs
-// nothing once the ring's look is kept, in the ring item as it paints too.
+// nothing once the ring's look is kept, in the ring item as it paints too; the ring's first
+// paint blurs only its stub on the painting thread, the kept pictures are made on another.
 #include "app/kit/controls/Blur.h"
 #include "app/kit/controls/RingGlow.h"
 #include "app/kit/controls/RingStroke.h"
+
+#include "support/WindowSettling.h"
 
 #include <gtest/gtest.h>
 #include <QPainter>
@@ -38,6 +41,11 @@ QImage freshGlow(double trim) {
     return image;
 }
 
+// Pictures made at once, on the asking thread.
+RingGlowPictures::Run atOnce() {
+    return [](std::function<void()> making) { making(); };
+}
+
 QImage keptGlow(RingGlow& glow, double trim) {
     QImage image = blank();
     QPainter painter(&image);
@@ -61,41 +69,65 @@ int largestDifference(const QImage& a, const QImage& b) {
 }
 
 TEST(RingGlow, LooksLikeTheArcBlurredAfreshAtEveryTrim) {
-    RingGlow glow;
+    RingGlowPictures pictures(atOnce());
+    RingGlow glow({}, pictures);
     for (double trim : {0.02, 0.1, 0.25, 0.5, 0.618, 0.83, 0.9, 0.98, 1.0}) {
         EXPECT_LE(largestDifference(keptGlow(glow, trim), freshGlow(trim)), 4) << trim;
     }
 }
 
 TEST(RingGlow, AGrowingArcBlursNothingOnceKept) {
-    RingGlow glow;
+    RingGlowPictures pictures(atOnce());
+    RingGlow glow({}, pictures);
     keptGlow(glow, 0.3);
     const std::uint64_t blurred = blursRun();
     for (double trim = 0.3; trim < 0.9; trim += 0.013) keptGlow(glow, trim);
     EXPECT_EQ(blursRun(), blurred);
 }
 
-TEST(RingStroke, PaintsAGrowingGlowingArcWithoutBlurringAgain) {
-    RingStroke ring;
-    ring.setSize(item.size());
-    ring.setInset(20);
-    ring.setLineWidth(4);
-    ring.setRoundCaps(true);
-    ring.setGlowColor(glowColor);
-    ring.setGlowRadius(glowRadius);
-    const auto paintAt = [&](double trim) {
-        ring.setTrimEnd(trim);
+// The progress screen's ring in `color`, painted on its own.
+class Ring {
+  public:
+    explicit Ring(const QColor& color) {
+        ring_.setSize(item.size());
+        ring_.setInset(20);
+        ring_.setLineWidth(4);
+        ring_.setRoundCaps(true);
+        ring_.setGlowColor(color);
+        ring_.setGlowRadius(glowRadius);
+    }
+    QImage paintAt(double trim) {
+        ring_.setTrimEnd(trim);
         QImage image = blank();
         QPainter painter(&image);
-        ring.paint(&painter);
+        ring_.paint(&painter);
         return image;
-    };
-    paintAt(0.3);
+    }
+    // The glow beside the stroke, outside the ring, at three o'clock.
+    bool glowsAtHalf() { return qAlpha(paintAt(0.5).pixel(265, 140)) > 0; }
+
+  private:
+    RingStroke ring_;
+};
+
+TEST(RingStroke, PaintsAGrowingGlowingArcWithoutBlurringAgain) {
+    Ring ring(glowColor);
+    ASSERT_TRUE(testing::waitUntil([&] { return ring.glowsAtHalf(); }));
     const std::uint64_t blurred = blursRun();
-    for (double trim = 0.31; trim < 0.9; trim += 0.017) paintAt(trim);
+    for (double trim = 0.31; trim < 0.9; trim += 0.017) ring.paintAt(trim);
     EXPECT_EQ(blursRun(), blurred);
-    // The glow is there: beside the stroke, outside the ring, at three o'clock.
-    EXPECT_GT(qAlpha(paintAt(0.5).pixel(265, 140)), 0);
+    EXPECT_TRUE(ring.glowsAtHalf());
+}
+
+// A progress screen comes up with a stub of an arc: the ring's first paint blurs that stub alone
+// on the thread that paints, and the arc shows its glow from the pictures made on another.
+TEST(RingStroke, ItsFirstPaintBlursOnlyItsStubOnThePaintingThread) {
+    Ring ring(QColor(120, 200, 255, 150));  // a look no other test paints
+    const std::uint64_t blurred = blursRun();
+    ring.paintAt(0.005);
+    EXPECT_EQ(blursRun(), blurred + 1);
+    EXPECT_TRUE(testing::waitUntil([&] { return ring.glowsAtHalf(); }));
+    EXPECT_EQ(blursRun(), blurred + 1);
 }
 
 }  // namespace
