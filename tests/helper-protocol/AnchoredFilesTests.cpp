@@ -39,6 +39,7 @@
 #include <tuple>
 #include <vector>
 
+#include "helper-protocol/AccountLocks.h"
 #include "helper-protocol/ItemIdentityWire.h"
 #include "helper-protocol/RemovalFailureKind.h"
 #include "helper-protocol/TrashInfo.h"
@@ -3007,8 +3008,8 @@ TEST(AnchoredFilesMove, AMoverInItsOwnPidNamespaceBesideRootsOnAStickWritableByA
                                        FuseStick::Modes::shown0777, true, true, 500});
 }
 
-// Moves each mover of a pair makes in the table of movers that see two homes: where the fault
-// showed most, and in every other cell.
+// Moves each mover of a pair makes in the table of movers that see two homes: in each pair's cell
+// where the fault showed most, and in every other cell.
 constexpr int movesPerMoverWhereHardest = 1000;
 constexpr int movesPerMover = 50;
 
@@ -3107,7 +3108,6 @@ std::string movesBy(MoverKind kind, const TempTree& t, const std::string& dir,
 struct MoverPair {
     MoverKind first;
     MoverKind second;
-    bool hardest;  // the full count where every file shows 0777, in two pid namespaces
 };
 
 // Where the pair moves to: a stick's Trash as the stick shows it, or the home Trash.
@@ -3244,19 +3244,19 @@ std::string twoMoversAtOnce(const MoverPair& pair, const TrashPlace& place, bool
 // and no mask, or "umask=0"), or readable by all ("fmask=0022"), or the home Trash. Each finds its
 // locks from the Trash itself, so each recovery sees the other's live staging folders: none is
 // refused, every item is in "files" with its record, and every answer names it there. The full
-// 2 000 moves where the fault showed most (every file writable by all, two pid namespaces, one
-// mover with a lock folder of its own or none); 100 in every other cell, which runs every path
-// alike.
-// Each cell is a test of its own, so that the hardest cells, which take long, neither share one
-// time-out with the rest nor run one after another.
+// 2 000 moves in one cell of every pair, where the fault showed most (every file writable by all,
+// two pid namespaces), so that a fault met once in a thousand moves of one pair alone is met
+// there; 100 in every other cell, which runs every path alike.
+// Each cell is a test of its own, so that the long cells neither share one time-out with the
+// rest nor run one after another.
 constexpr MoverPair moverPairs[] = {
-    {MoverKind::homeElsewhere, MoverKind::passwdHome, false},
-    {MoverKind::homeElsewhere, MoverKind::rootsHelper, true},
-    {MoverKind::tmpfsHome, MoverKind::passwdHome, false},
-    {MoverKind::tmpfsHome, MoverKind::rootsHelper, false},
-    {MoverKind::readOnlyHome, MoverKind::passwdHome, true},
-    {MoverKind::readOnlyHome, MoverKind::rootsHelper, false},
-    {MoverKind::passwdHome, MoverKind::rootsHelper, false},
+    {MoverKind::homeElsewhere, MoverKind::passwdHome},
+    {MoverKind::homeElsewhere, MoverKind::rootsHelper},
+    {MoverKind::tmpfsHome, MoverKind::passwdHome},
+    {MoverKind::tmpfsHome, MoverKind::rootsHelper},
+    {MoverKind::readOnlyHome, MoverKind::passwdHome},
+    {MoverKind::readOnlyHome, MoverKind::rootsHelper},
+    {MoverKind::passwdHome, MoverKind::rootsHelper},
 };
 
 const TrashPlace trashPlaces[] = {
@@ -3275,8 +3275,7 @@ TEST_P(MoversThatSeeTwoHomes, LockInOneFile) {
     const auto [pairAt, placeAt, twoNamespaces] = GetParam();
     const MoverPair& pair = moverPairs[pairAt];
     const TrashPlace& place = trashPlaces[placeAt];
-    const bool hardest =
-        pair.hardest && place.stick == FuseStick::Modes::shown0777 && twoNamespaces;
+    const bool hardest = place.stick == FuseStick::Modes::shown0777 && twoNamespaces;
     const int perMover = hardest ? movesPerMoverWhereHardest : movesPerMover;
     SCOPED_TRACE(std::string(shownAs(pair.first)) + " beside " + shownAs(pair.second) + ", " +
                  place.what + (twoNamespaces ? ", two pid namespaces" : ""));
@@ -3308,27 +3307,27 @@ struct LockFileFateCell {
 
 const LockFileFateCell lockFileFateCells[] = {
     {"removed every 50 ms",
-     {MoverKind::homeElsewhere, MoverKind::rootsHelper, false},
+     {MoverKind::homeElsewhere, MoverKind::rootsHelper},
      {"a stick showing every file 0777", FuseStick::Modes::shown0777},
      LockFileFate::removed,
      250},
     {"removed every 50 ms",
-     {MoverKind::tmpfsHome, MoverKind::passwdHome, false},
+     {MoverKind::tmpfsHome, MoverKind::passwdHome},
      {"the home Trash", std::nullopt},
      LockFileFate::removed,
      1000},
     {"replaced every 20 ms",
-     {MoverKind::tmpfsHome, MoverKind::passwdHome, false},
+     {MoverKind::tmpfsHome, MoverKind::passwdHome},
      {"the home Trash", std::nullopt},
      LockFileFate::replaced,
      1000},
     {"one the application may only read",
-     {MoverKind::tmpfsHome, MoverKind::passwdHome, false},
+     {MoverKind::tmpfsHome, MoverKind::passwdHome},
      {"a stick showing files 0444", FuseStick::Modes::shown0444},
      LockFileFate::untouched,
      250},
     {"one the application may only read",
-     {MoverKind::readOnlyHome, MoverKind::rootsHelper, false},
+     {MoverKind::readOnlyHome, MoverKind::rootsHelper},
      {"a stick showing files 0444", FuseStick::Modes::shown0444},
      LockFileFate::untouched,
      250},
@@ -4418,6 +4417,157 @@ TEST(AnchoredFilesInterruptedMove, AFolderTakenBeforeItsMakerLockedItIsMadeAgain
         EXPECT_EQ(t.read(trash + "/files/second-0"), "second-0");
         EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
     }
+}
+
+// ---- where each lock is taken ---------------------------------------------------------------
+
+// An older mover's staging folder, which holds no lock file of its own (one of a build before
+// staging folders held one, running beside this one), is judged by the part of the Trash's lock
+// files that stands for it; where the Trash's own lock file keeps none (replaced by a FIFO) and
+// only the account's can be had, the one only movers of this home take, a mover of another home
+// may be at work in it, so the process its name gives tells: one that lives keeps it, one gone
+// leaves it to the next move, which finishes it.
+TEST(AnchoredFilesInterruptedMove,
+     AnOlderMoversFolderJudgedInTheAccountsLockFileAloneGoesByItsProcess) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    const pid_t live = ::fork();
+    if (live == 0) {
+        ::alarm(120);
+        ::pause();
+        ::_exit(0);
+    }
+    ASSERT_GT(live, 0);
+    for (const bool lives : {true, false}) {
+        SCOPED_TRACE(lives ? "its process lives" : "its process is gone");
+        TempTree t;
+        const std::string home = makeHome(t);
+        t.file("dir/report.pdf", "pdf");
+        t.file("dir/next.txt", "next");
+        ASSERT_EQ(moveKilledBetweenRenames(t, "report.pdf"), "");
+        std::vector<std::string> held = trashHolds(t);
+        ASSERT_TRUE(!held.empty() && isStagingName(held[0]));
+        // As an older mover leaves it: no lock file of its own, named by its process.
+        const std::string older = ".lumora-move-" + std::to_string(lives ? live : 4194304) + "-0";
+        ASSERT_EQ(::unlink(t.path(homeTrash + "/" + held[0] + "/" + LockFile::name).c_str()), 0);
+        ASSERT_EQ(::rename(t.path(homeTrash + "/" + held[0]).c_str(),
+                           t.path(homeTrash + "/" + older).c_str()),
+                  0);
+        ASSERT_EQ(::unlink(t.path(homeTrash + "/" + LockFile::name).c_str()), 0);
+        ASSERT_EQ(::mkfifo(t.path(homeTrash + "/" + LockFile::name).c_str(), 0600), 0);
+        EXPECT_EQ(AnchoredFiles::moveToTrash("next.txt", t.path("dir"), home, user, group),
+                  "next.txt");
+        EXPECT_EQ(t.exists(homeTrash + "/" + older), lives);
+        EXPECT_EQ(t.exists(homeTrash + "/files/report.pdf"), !lives);
+        if (!lives) {
+            EXPECT_EQ(t.read(homeTrash + "/files/report.pdf"), "pdf");
+            EXPECT_EQ(outOfSight(t, homeTrash), std::vector<std::string>{});
+        }
+    }
+    ::kill(live, SIGKILL);
+    ::waitpid(live, nullptr, 0);
+}
+
+// Root's helper waiting for the Trash's making lock in the account's lock file, which the account
+// holds (a process of its own holding it for good), holds nothing in the Trash's own lock file
+// meanwhile: every mover and recovery takes the account's file first. So a mover of another home
+// (the application with "HOME" elsewhere), which finds a lock folder of its own and the Trash's own
+// lock file, is not held back by the waiting one: its recovery takes the Trash's making lock and an
+// empty staging folder a dead mover left goes, and its move lands. The waiting move is refused in
+// time, its item in place.
+TEST(AnchoredFilesMove, AMoverWaitingInTheAccountsLockFileHoldsNothingInTheTrashsOwn) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick and becoming the user need root";
+    TempTree t;
+    std::optional<FuseStick> stick;
+    // Files shown 0755, so that the Trash's own lock file is one others may open.
+    const PairsTrash at = preparedForAPair(t, stick, {"", FuseStick::Modes::shown0755}, 1);
+    if (!at.error.empty()) GTEST_SKIP() << at.error;
+    const std::string trash = at.trash;
+    ASSERT_EQ(::chown(t.file(at.base + "first/made", "made").c_str(), user, group), 0);
+    ASSERT_NO_THROW(
+        AnchoredFiles::moveToTrash("made", t.path(at.base + "first"), t.path("home"), user, group));
+    const std::string locks =
+        t.path("home/" + std::string(lumora::helper_protocol::AccountLocks::folderPath));
+    const std::vector<std::string> lockFiles = listing(locks);
+    ASSERT_EQ(lockFiles.size(), 1u) << "no lock file of the account's for the stick's Trash";
+    const lumora::platform::FileDescriptor lockFolder(
+        ::open(locks.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const LockFile::Held theAccounts =
+        LockFile::take({lockFolder.get(), lockFiles[0]}, LockFile::Part::making, true);
+    ASSERT_EQ(theAccounts.lock, LockFile::Lock::taken);
+    const std::string left = trash + "/.lumora-move-4194304-0";
+    t.folder(left);
+    const StepOnCall other(
+        [&] { return movesBy(MoverKind::homeElsewhere, t, at.base + "second", trash, 1); });
+    static std::function<void()> asItWaits;
+    std::string meanwhile = "the other never moved";
+    asItWaits = [&] {
+        LockFile::setAsItWaits(nullptr);
+        meanwhile = other.run();
+        if (meanwhile.empty() && t.exists(left))
+            meanwhile = "the other's recovery could not take the making lock";
+    };
+    LockFile::setAsItWaits([] { asItWaits(); });
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    const auto patience = TrashStaging::setMakingPatience(std::chrono::milliseconds(300));
+    const std::string mine = movesBy(MoverKind::rootsHelper, t, at.base + "first", trash, 1);
+    TrashStaging::setMakingPatience(patience);
+    LockFile::setAsItWaits(nullptr);
+    EXPECT_EQ(meanwhile, "");
+    EXPECT_NE(mine.find("another process holds the Trash"), std::string::npos) << mine;
+    EXPECT_EQ(t.read(at.base + "first/first-0"), "first-0");
+    EXPECT_EQ(t.read(trash + "/files/second-0"), "second-0");
+    EXPECT_FALSE(t.exists(left));
+}
+
+// The owner prober of a Trash on a FUSE file system beside a prober of another home (each finding
+// a lock file of its account's in a lock folder of its own, as the Trash's own lock file is one
+// others may read) takes its probing lock where every prober of the Trash does, in the Trash's own
+// lock file: the other's settle of probes left, which holds that lock exclusively, leaves the probe
+// folder the first is at work with.
+namespace {
+bool probeLeft = false;
+std::function<bool()> otherProber;
+
+void proberOfAnotherHome(int folder, const char* name) {
+    lumora::platform::FileSystemOwners::setAfterMakingProbeFolder(nullptr);
+    (void)otherProber();
+    struct stat st;
+    probeLeft = ::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+}  // namespace
+
+TEST(AnchoredFilesMove, ProbersOfTwoHomesTakeTheProbingLockInTheTrashsOwnLockFile) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE file system needs root";
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    TempTree t;
+    // Showing what is made as made, so that a probe folder is made and examined.
+    std::optional<FuseStick> stick;
+    if (!madeStick(t, stick, FuseStick::Modes::asMade)) GTEST_SKIP() << stick->error();
+    const std::string trash = t.folder("stick/.Trash-0", 0700);
+    auto opened = [&](const std::string& folder) {
+        return lumora::platform::FileDescriptor(
+            ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    };
+    const lumora::platform::FileDescriptor trashFolder = opened(trash);
+    ASSERT_TRUE(LockFile::make(trashFolder.get()));
+    ASSERT_EQ(::chmod((trash + "/" + LockFile::name).c_str(), 0644), 0);
+    const lumora::platform::FileDescriptor first = opened(t.folder("locks-first", 0700));
+    const lumora::platform::FileDescriptor second = opened(t.folder("locks-second", 0700));
+    ASSERT_TRUE(LockFile::make({first.get(), "trash"}));
+    ASSERT_TRUE(LockFile::make({second.get(), "trash"}));
+    TrashStaging::OwnersKept firstHome(trashFolder.get(), [&] {
+        return std::optional<LockFile::At>(LockFile::At{first.get(), "trash"});
+    });
+    TrashStaging::OwnersKept secondHome(trashFolder.get(), [&] {
+        return std::optional<LockFile::At>(LockFile::At{second.get(), "trash"});
+    });
+    otherProber = [&] { return secondHome(); };
+    probeLeft = false;
+    lumora::platform::FileSystemOwners::setAfterMakingProbeFolder(proberOfAnotherHome);
+    EXPECT_TRUE(firstHome());
+    lumora::platform::FileSystemOwners::setAfterMakingProbeFolder(nullptr);
+    EXPECT_TRUE(probeLeft);
+    EXPECT_EQ(listing(trash), std::vector<std::string>{LockFile::name});
 }
 
 // Where a mover and the recovery beside it make out each other's making lock in no lock file (the
