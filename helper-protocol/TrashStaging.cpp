@@ -41,7 +41,7 @@ constexpr int lastNumber = 9999;
 // A name taken in "files" between the reservation and the move, again and again, ends the move.
 constexpr int finishAttempts = 10;
 // A staging folder taken by a recovery before its mover locked it, again and again, ends the move.
-constexpr int makingAttempts = 4;
+constexpr int makingAttempts = 16;
 // A note holds a name and a record of at most a few paths: anything larger is none of ours.
 constexpr off_t largestNote = 256 * 1024;
 
