@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <ctime>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 #include "helper-protocol/AccountLocks.h"
@@ -690,6 +691,16 @@ std::string moveToTrashAt(const std::string& name, int folder, const std::string
     try {
         return moveInto(name, folder, folderPath, home, making, forCaller, listed, movedBytes,
                         busy);
+    } catch (const Failure& failure) {
+        making.takeBack();
+        // What was missing was the Trash's (its staging folder or "info" removed meanwhile), not
+        // the item, which stands where it stood: never told as gone.
+        if (struct stat st; typeid(failure) == typeid(Failure) && failure.code() == ENOENT &&
+                            ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            throw TrashBusy("move " + shown(name) + " (the Trash changed meanwhile: " +
+                                failure.errorDescription() + ")",
+                            EBUSY);
+        throw;
     } catch (...) {
         // A move that failed leaves no Trash folder of its own making behind.
         making.takeBack();

@@ -40,6 +40,8 @@ constexpr std::string_view prefix = ".lumora-move-";
 constexpr int lastNumber = 9999;
 // A name taken in "files" between the reservation and the move, again and again, ends the move.
 constexpr int finishAttempts = 10;
+// A staging folder taken by a recovery before its mover locked it, again and again, ends the move.
+constexpr int makingAttempts = 16;
 // A note holds a name and a record of at most a few paths: anything larger is none of ours.
 constexpr off_t largestNote = 256 * 1024;
 
@@ -50,6 +52,7 @@ std::atomic<std::chrono::milliseconds> makingPatience{std::chrono::seconds(2)};
 
 std::atomic<void (*)()> asRecordIsWritten{nullptr};
 std::atomic<void (*)(int, const char*)> afterMaking{nullptr};
+std::atomic<void (*)(int)> afterMakingLockFile{nullptr};
 std::atomic<void (*)()> betweenRenames{nullptr};
 std::atomic<void (*)(const char*)> asRecoveryLocks{nullptr};
 
@@ -318,27 +321,59 @@ int stillAt(int parent, const std::string& name, const struct stat& opened) {
     return sameInode(now, opened) ? 0 : EEXIST;
 }
 
-// The staging folder `name` of `parent`, opened and checked to be the one made as `made`, locked,
-// still there and empty, into `fd`, its lock into `lock`: 0, else why not (see `Folder::Folder`),
-// `fd` and `lock` left as they were.
+// The names in the open folder `folder` now, read through an open of its own: a listing some FUSE
+// drivers keep from the moment a folder was opened would not show what was made in it since.
+// Throws as `AnchoredTree::entryNames`.
+std::vector<std::string> namesNow(int folder) {
+    const FileDescriptor now(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!now) throw Failure("list", errno);
+    return AnchoredTree::entryNames(now.get());
+}
+
+// The names `names` of a staging folder are its own lock file's alone, or none.
+bool onlyItsLockFile(const std::vector<std::string>& names) {
+    return names.empty() || (names.size() == 1 && names.front() == platform::LockFile::name);
+}
+
+// The staging folder `name` of `parent`, opened and checked to be the one made as `made`, its own
+// lock file made in it and held, still there and holding nothing else, into `fd`, its lock into
+// `lock`: 0, else why not (see `Folder::Folder`; ENOENT where a recovery took it before it was
+// locked, EWOULDBLOCK where its lock file is held by another), `fd` and `lock` left as they were.
+// A lock file made here goes again where the folder is refused.
 int openMade(int parent, const std::string& name, const struct stat& made, OwnersKept& owners,
-             std::chrono::milliseconds patience, FileDescriptor& fd, OwnersKept::Held& lock) {
+             std::chrono::milliseconds patience, FileDescriptor& fd, Held& lock) {
     FileDescriptor opened(
         ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st;
     if (!opened || ::fstat(opened.get(), &st) != 0) return errno;
     if (!sameInode(made, st)) return EEXIST;
     if (!madeAsMoversMakeThem(owners, st)) return EPERM;
-    // Held by a recovery: not this mover's. Shared, as no other mover takes this folder's lock, so
-    // that a process that may only read the lock file cannot keep it back. Where no lock is kept,
-    // the name's process number stands in.
-    OwnersKept::Held held = owners.take(Part::of(st), false, patience);
-    if (held.lock == Lock::heldByAnother) return EWOULDBLOCK;
-    if (const int error = stillAt(parent, name, st)) return error;
-    try {
-        if (!AnchoredTree::entryNames(opened.get()).empty()) return ENOTEMPTY;
-    } catch (const Failure& failure) {
-        return failure.code();
+    // Held shared from the open that made it, so that this mover holds it wherever the file would
+    // open for reading only (a stick showing files 0444), and no process that may only read it
+    // keeps it back. Held by another: a recovery that took the folder before it was locked, or
+    // holds it.
+    const platform::LockFile::At at{opened.get()};
+    FileDescriptor making = platform::LockFile::makeOpen(at);
+    struct stat lockFile;
+    if (!making || ::fstat(making.get(), &lockFile) != 0)
+        return errno == EEXIST ? ENOTEMPTY : errno;
+    if (void (*step)(int) = afterMakingLockFile.load()) step(opened.get());
+    Held held = platform::LockFile::take(std::move(making), at, Part::whole, false, patience);
+    int error = 0;
+    if (held.lock == Lock::heldByAnother)
+        error = stillAt(opened.get(), at.name, lockFile) == 0 ? EWOULDBLOCK : ENOENT;
+    if (error == 0) error = stillAt(parent, name, st);
+    if (error == 0) {
+        try {
+            if (!onlyItsLockFile(namesNow(opened.get()))) error = ENOTEMPTY;
+        } catch (const Failure& failure) {
+            error = failure.code();
+        }
+    }
+    if (error != 0) {
+        if (stillAt(opened.get(), at.name, lockFile) == 0)
+            (void)::unlinkat(opened.get(), at.name.c_str(), 0);
+        return error;
     }
     fd = std::move(opened);
     lock = std::move(held);
@@ -395,7 +430,6 @@ std::optional<pid_t> moverOf(std::string_view name) {
 
 Folder::Folder(int trashFolder, std::string_view item, OwnersKept* owners, BusyTrashes* busy)
     : parent_(trashFolder) {
-    static std::atomic<unsigned> made{0};
     OwnersKept asked(trashFolder);
     OwnersKept& kept = owners ? *owners : asked;
     // A batch that found this Trash busy waits for it no more.
@@ -403,11 +437,24 @@ Folder::Folder(int trashFolder, std::string_view item, OwnersKept* owners, BusyT
         busy && busy->found(parent_) ? std::chrono::milliseconds(0) : makingPatience.load();
     // Until the folder made is locked here, no recovery judges an empty folder of this Trash.
     const OwnersKept::Held making = lockForMaking(kept, parent_, item, patience, busy);
+    // A folder a recovery took before it was locked (one that could not see the making lock held
+    // here: the Trash's lock file made anew meanwhile, say) is made again; nothing was in it.
+    for (int attempt = 1;; ++attempt) {
+        const int error = make(kept, patience);
+        if (error == 0) return;
+        if (error == EWOULDBLOCK && busy) busy->add(parent_);
+        if (error != ENOENT || attempt == makingAttempts) refuse(item, error);
+    }
+}
+
+int Folder::make(OwnersKept& owners, std::chrono::milliseconds patience) {
+    static std::atomic<unsigned> made{0};
     // A name taken goes to the next one; a folder made is judged once, so that a move makes one.
     for (int attempt = 0;; ++attempt) {
         name_ = platform::ScratchName::next(prefix, made++);
         if (::mkdirat(parent_, name_.c_str(), 0700) == 0) break;
-        if (errno != EEXIST || attempt == 99) refuse(item, errno == EEXIST ? EBUSY : errno);
+        if (errno != EEXIST) return errno;
+        if (attempt == 99) return EBUSY;
     }
     if (void (*step)(int, const char*) = afterMaking.load()) step(parent_, name_.c_str());
     // The user may rename entries of their own Trash folder: the folder opened must be the one
@@ -416,13 +463,10 @@ Folder::Folder(int trashFolder, std::string_view item, OwnersKept* owners, BusyT
     // stands at a staging folder's name. An account's mover takes back at once what it made and
     // refused.
     struct stat st;
-    const bool found = ::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (const int error =
-            found ? openMade(parent_, name_, st, kept, patience, fd_, lock_) : errno) {
-        if (found) takeBackRefused(st);
-        if (error == EWOULDBLOCK && busy) busy->add(parent_);
-        refuse(item, error);
-    }
+    if (::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    const int error = openMade(parent_, name_, st, owners, patience, fd_, ownLock_);
+    if (error != 0) takeBackRefused(st);
+    return error;
 }
 
 void Folder::takeBackRefused(const struct stat& made) const {
@@ -436,20 +480,36 @@ void Folder::takeBackRefused(const struct stat& made) const {
 }
 
 Folder::Folder(int trashFolder, std::string name, FileDescriptor fd, OwnersKept::Held lock,
-               Note note, std::string reserved)
+               Held ownLock, Note note, std::string reserved)
     : parent_(trashFolder),
       name_(std::move(name)),
       fd_(std::move(fd)),
       lock_(std::move(lock)),
+      ownLock_(std::move(ownLock)),
       note_(std::move(note)),
       reserved_(std::move(reserved)) {}
 
 Folder::~Folder() {
     struct stat mine, there;
-    if (::fstat(fd_.get(), &mine) == 0 &&
-        ::fstatat(parent_, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
-        sameInode(mine, there))
-        (void)::unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
+    if (::fstat(fd_.get(), &mine) != 0 ||
+        ::fstatat(parent_, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !sameInode(mine, there))
+        return;
+    // Its own lock file goes first, where nothing else is left in it and it is the one held here:
+    // the mover's own, or that of a dead one judged by it. One a maker made after a recovery
+    // judged its folder empty keeps the folder.
+    struct stat held, file;
+    if (ownLock_.fd && ::fstat(ownLock_.fd.get(), &held) == 0 &&
+        ::fstatat(fd_.get(), platform::LockFile::name, &file, AT_SYMLINK_NOFOLLOW) == 0 &&
+        sameInode(held, file)) {
+        try {
+            if (namesNow(fd_.get()).size() != 1) return;
+        } catch (const Failure&) {
+            return;
+        }
+        (void)::unlinkat(fd_.get(), platform::LockFile::name, 0);
+    }
+    (void)::unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
 }
 
 std::string Folder::reserve(const Trash& trash, const Note& note, uid_t uid, gid_t gid) {
@@ -628,8 +688,16 @@ class Recovery {
                                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st;
         if (!fd || ::fstat(fd.get(), &st) != 0 || !madeAsMoversMakeThem(owners_, st)) return;
-        std::optional<OwnersKept::Held> lock = moverDied(fd.get(), name, st);
+        std::optional<Locks> lock = moverDied(fd.get(), name, st);
         if (!lock) return;
+        if (lock->empty) {
+            // Nothing to settle: it goes as this goes, where it is still empty. What its maker
+            // put in it since it was found empty (one whose making lock is not seen here) is that
+            // maker's, whatever process its name gives.
+            const Folder abandoned(trash_.folder.get(), name, std::move(fd),
+                                   std::move(lock->inTrash), {}, {}, {});
+            return;
+        }
         std::optional<std::string> noteName = noteIn(fd.get(), st.st_uid);
         if (!noteName) return;
         std::string reserved;
@@ -643,8 +711,8 @@ class Recovery {
         // A note cut short as it was written: its move died before its item came in. Any other
         // that is none of a mover's leaves the folder as it is: it is not known to be a move's.
         if (!noteName->empty() && !note && (!read.cutShort || holdsItem)) return;
-        Folder folder(trash_.folder.get(), name, std::move(fd), std::move(*lock),
-                      note ? *note : Note{}, std::move(reserved));
+        Folder folder(trash_.folder.get(), name, std::move(fd), std::move(lock->inTrash),
+                      std::move(lock->own), note ? *note : Note{}, std::move(reserved));
         if (!holdsItem && note && finishHandOver(folder)) return;
         if (!holdsItem || !note) {
             dropReservation(folder);
@@ -657,34 +725,71 @@ class Recovery {
     }
 
   private:
+    // The locks a recovery holds on a staging folder it settles: in the folder's own lock file, or
+    // for an older mover's folder, which has none, its part of the Trash's lock files.
+    struct Locks {
+        OwnersKept::Held inTrash;
+        Held own;
+        bool empty = false;  // the folder was found empty
+    };
+
     // No mover works in the folder `fd` (examined as `st`): its lock is taken here and answered, to
-    // be held from now on (invalid where no lock is kept); none where a mover may work in it. A
-    // mover puts nothing in its folder before it holds the lock, so one holding anything is judged
-    // by the lock alone. An empty one may be one its maker has just made and not yet locked, and
-    // even a moment's lock taken here would refuse that move: it is judged only while no maker is
-    // between the two (the Trash's making lock, held here), and then it is abandoned, whatever
-    // process number its name gives, since numbers differ between pid namespaces and locks do not.
-    // Where no lock is kept, the process named is gone.
-    std::optional<OwnersKept::Held> moverDied(int fd, const std::string& name,
-                                              const struct stat& st) const {
+    // be held from now on (none held where no lock is kept); none where a mover may work in it. A
+    // mover makes the folder's own lock file and holds it before it puts anything else in it, and
+    // holds it until the folder is gone, so a folder holding that file is judged by it alone,
+    // whatever became of the Trash's lock file since (`ownLockTells`). One holding anything else
+    // but no lock file of its own is an older mover's, judged by its part of the Trash's lock files
+    // (`lockHere`). An empty one may be one its maker has just made and not yet locked, and even a
+    // moment's lock taken here would refuse that move: it is judged only while no maker is between
+    // the two (the Trash's making lock, held here), and then it is abandoned, whatever process
+    // number its name gives, since numbers differ between pid namespaces and locks do not; it only
+    // goes where it is still empty (`Locks::empty`), as a maker that took its making lock where
+    // this recovery does not look may have filled it since. Where no lock is kept, the process
+    // named is gone.
+    std::optional<Locks> moverDied(int fd, const std::string& name, const struct stat& st) const {
         std::vector<std::string> names;
         try {
             names = AnchoredTree::entryNames(fd);
         } catch (const Failure&) {
             return std::nullopt;  // unread: left for the next time
         }
-        if (!names.empty()) return lockHere(st, name, fd);
-        const OwnersKept::Held making = owners_.take(Part::making, true);
-        switch (making.lock) {
+        if (std::find(names.begin(), names.end(), platform::LockFile::name) != names.end())
+            return ownLockTells(fd, name, names.size() == 1);
+        std::optional<OwnersKept::Held> held;
+        if (!names.empty()) {
+            held = lockHere(st, name, fd);
+        } else {
+            const OwnersKept::Held making = owners_.take(Part::making, true);
+            if (making.lock == Lock::heldByAnother) return std::nullopt;  // a maker at work
+            if (making.lock == Lock::taken || platform::ScratchName::leftByTheDead(name, prefix))
+                held = lockHere(st, name);
+        }
+        if (!held) return std::nullopt;
+        return Locks{std::move(*held), {}, names.empty()};
+    }
+
+    // The folder `fd`'s own lock file, held by none but this recovery once taken here; none where
+    // its mover, or another, holds it. With nothing `alone` in the folder but that file, its maker
+    // may be between making it and locking it: only a lock that keeps the maker out then tells
+    // (taken exclusively; where the file opens for reading only, it waits for a recovery that may
+    // write it). Where no lock is kept, the process named is gone.
+    std::optional<Locks> ownLockTells(int fd, const std::string& name, bool alone) const {
+        Held held = platform::LockFile::takeAlone({fd}, Part::whole);
+        switch (held.lock) {
             case Lock::taken:
-                return lockHere(st, name);
+                if (alone && !held.exclusive) return std::nullopt;
+                if (void (*step)(const char*) = asRecoveryLocks.load()) step(name.c_str());
+                return Locks{{}, std::move(held)};
             case Lock::heldByAnother:
-                return std::nullopt;  // a maker at work: left for the next time
+                return std::nullopt;
             case Lock::notKept:
                 break;
         }
         if (!platform::ScratchName::leftByTheDead(name, prefix)) return std::nullopt;
-        return lockHere(st, name);
+        // No lock held, only the file judged, to go with its folder.
+        return Locks{{},
+                     {FileDescriptor(::openat(fd, platform::LockFile::name,
+                                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC))}};
     }
 
     // The lock of the staging folder examined as `st`, taken here; none where another holds it.
@@ -730,6 +835,11 @@ class Recovery {
         for (const std::string& n : names) {
             if (n == Folder::entry) continue;
             struct stat st;
+            // Its own lock file, as its mover made it.
+            if (n == platform::LockFile::name &&
+                ::fstatat(fd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+                st.st_uid == owner && st.st_nlink == 1)
+                continue;
             // The name reserved in "files" is a plain name ("..trashinfo" would reserve ".").
             const bool isNote = note.empty() && n.ends_with(TrashInfo::suffix) &&
                                 AnchoredFiles::isPlainName(std::string_view(n).substr(
@@ -863,6 +973,10 @@ void setAsRecordIsWritten(void (*step)()) {
 
 void setAfterMaking(void (*step)(int trashFolder, const char* name)) {
     afterMaking.store(step);
+}
+
+void setAfterMakingLockFile(void (*step)(int folder)) {
+    afterMakingLockFile.store(step);
 }
 
 void setBetweenRenames(void (*step)()) {

@@ -3,11 +3,17 @@
 //
 // A move makes `.lumora-move-<pid>-<n>` in the Trash folder, beside "files" and "info": mode 0700,
 // checked after it is opened to be the very folder made (its device and inode, the mover's own, no
-// link, empty), and locked for as long as the move works in it: the part of the Trash's lock file
-// (`LockFile`; where it lies, see below) that stands for the folder, held shared by its mover and
-// exclusively by a recovery, so that no process of another account, which may open the folder where
-// a stick shows it 0755, nor one that may only read the lock file, holds a move back or hides what
-// a mover left. Where the file system keeps owners, only a folder of the mover's own that no one
+// link, empty), and locked for as long as the move works in it: by its own lock file (`LockFile`,
+// `.lumora-lock` in it), which the mover makes before anything else goes in and holds shared on the
+// open that made it until the folder is gone, so that it holds it also where the file opens for
+// reading only (a stick showing files 0444, which only root opens for writing); a recovery takes
+// it alone (`LockFile::takeAlone`). Found in the folder itself, it tells every recovery whether the
+// folder's mover lives, whatever became of the Trash's lock file meanwhile (removed and made anew,
+// replaced, or one that mover could not open for writing), in whatever pid namespace or home either
+// runs; and no process of another account, which may open the folder where a stick shows it 0755,
+// nor one that may only read the lock file, holds a move back (one that may read it can keep a dead
+// mover's item in its folder until it lets go).
+// Where the file system keeps owners, only a folder of the mover's own that no one
 // else may enter passes, which for root no one else can have made; where it shows every file as one
 // account's with one mode (a stick mounted with "uid="), the folder shows as every folder there
 // does and passes as such. Whether it keeps them is read from the file system (`FileSystemOwners`),
@@ -24,43 +30,46 @@
 // nothing is written: only the item just renamed is looked at and compared. The note stays until
 // the item is in "files" or back where it stood.
 //
-// A mover makes its folder under the Trash's making lock: another part of that lock file, held
+// A mover makes its folder under the Trash's making lock: a part of the Trash's lock file, held
 // shared from before the folder is made until that folder's own lock is held. A recovery holding it
 // exclusively knows that no mover, in whatever pid namespace (a sandbox sharing the home), is
 // between the two; process numbers differ between namespaces, locks do not. The lock file is the
 // Trash folder's own, which every mover of the Trash finds there whatever home it sees, made as the
 // account where missing (root's helper makes it acting as the account); where another account may
 // open it (a stick's masks decide who may), the account's own in its lock folder is taken as well
-// (`OwnersKept`, `AccountLocks`). A mover waits for a part a bounded time only
-// (an account may hold its own lock file locked for good): then the move is refused. A refused
-// move names the item, which stays where it stood, never the staging folder. Where the lock file
-// is removed while a mover holds its parts (the user clearing the Trash folder) and made anew by
-// the next, a recovery judges a staging folder made before that file by the process its name
-// gives, as where no lock is kept; a mover whose item another's recovery nevertheless took on
-// into "files" answers it there (`Folder::takenOn`).
+// (`OwnersKept`, `AccountLocks`). A mover waits for a lock a bounded time only (an account may hold
+// its own lock file locked for good): then the move is refused. A refused move names the item,
+// which stays where it stood, never the staging folder. Where the Trash's lock file was removed
+// and made anew, or replaced, so that a recovery could not see the making lock held and took a
+// folder before its maker locked it, nothing was in it yet: the mover makes another. The folder of
+// an older mover, which holds no lock file of its own, is judged by the part of the Trash's lock
+// files that stands for it, as those movers held it, and where that cannot tell (the Trash's lock
+// file made after the folder, or only the account's had) by the process its name gives; a mover
+// whose item another's recovery nevertheless took on into "files" answers it there
+// (`Folder::takenOn`).
 //
 // `recover`, run by every mover as it opens a Trash for a move (root, and an account moving its own
-// items), finishes or undoes what the staging folders there hold whose movers died (no lock held
-// on them; an empty one is judged only under the making lock, as its mover may not have locked it
-// yet, and then whatever process its name gives; where no lock is kept there, the process its name
-// gives is gone): only folders that are the mover's own (root's for
-// root, the account's for the account), 0700 at most, no link, named as above, holding nothing
-// but a note of a plain name and the item. The item the
-// note was written for goes on into "files" under the record's name, or where that is taken or
-// the record is gone, under the next free name with a fresh record from the note (one made as
-// Windows takes names where the file system refuses the name noted): there the user
-// finds it, as their file manager shows the Trash, and restores it to where it stood; there it is
-// handed to the user as the move hands it (`HeldItem`), and the note goes only then. An item that
-// went on into "files" while its note stayed (its hand-over cut short) is handed over again, with
-// its record, before the note goes. A record written for an item that never
-// came in, whole or cut short as it was written, is removed. An item that is not the one the note
-// was written for goes back as the move puts it back: into the folder it stood in where that is
-// still the folder the note names, on the staging folder's own mount, else into "files" with its
-// record; it keeps its owner. Empty folders are removed. Every step leaves a state that the next
-// recovery finishes, also where it dies itself. On a file system that shows every file as one
-// account's, any folder passes as made (above) and is settled likewise, and its notes are read as
-// the account may have written them (`recover`). A note of an older mover, which names no folder,
-// is settled alike.
+// items), finishes or undoes what the staging folders there hold whose movers died (their own lock
+// file held by none; one holding nothing but that file only where the recovery can hold it
+// exclusively, as its maker may not have locked it yet; an empty one only under the making lock,
+// and then whatever process its name gives, and only where it is still empty; where no lock is
+// kept there, the process its name gives is gone): only folders that are the mover's own (root's
+// for root, the account's for the account), 0700 at most, no link, named as above, holding nothing
+// but their lock file, a note of a plain name and the item. The item the note was written for goes
+// on into "files" under the record's name, or where that is taken or the record is gone, under the
+// next free name with a fresh record from the note (one made as Windows takes names where the file
+// system refuses the name noted): there the user finds it, as their file manager shows the Trash,
+// and restores it to where it stood; there it is handed to the user as the move hands it
+// (`HeldItem`), and the note goes only then. An item that went on into "files" while its note
+// stayed (its hand-over cut short) is handed over again, with its record, before the note goes. A
+// record written for an item that never came in, whole or cut short as it was written, is removed.
+// An item that is not the one the note was written for goes back as the move puts it back: into the
+// folder it stood in where that is still the folder the note names, on the staging folder's own
+// mount, else into "files" with its record; it keeps its owner. Empty folders are removed. Every
+// step leaves a state that the next recovery finishes, also where it dies itself. On a file system
+// that shows every file as one account's, any folder passes as made (above) and is settled
+// likewise, and its notes are read as the account may have written them (`recover`). A note of an
+// older mover, which names no folder, is settled alike.
 #pragma once
 
 #include <sys/types.h>
@@ -96,8 +105,9 @@ struct Note {
 
 // Whether the file system of a Trash folder keeps owners (`FileSystemOwners`), asked once for a
 // move and then remembered: a prober that found the lock it waits for held does not wait again for
-// each staging folder there. And where the movers of that Trash take their locks: in the Trash
-// folder's own lock file, the one place every mover of the Trash finds from the Trash itself,
+// each staging folder there. And where the movers of that Trash take their locks on the Trash (the
+// making lock, and the parts an older mover held for its folder): in the Trash folder's own lock
+// file, the one place every mover of the Trash finds from the Trash itself,
 // whatever home, sandbox or pid namespace it runs in (the application and root's helper, each
 // seeing a home of its own, alike); the prober of a FUSE file system takes its lock there too.
 // Where another account may open that file (a stick whose masks show its files 0644 or 0777), the
@@ -209,8 +219,10 @@ class Folder {
   private:
     friend class Recovery;
     Folder(int trashFolder, std::string name, platform::FileDescriptor fd, OwnersKept::Held lock,
-           Note note, std::string reserved);
+           platform::LockFile::Held ownLock, Note note, std::string reserved);
 
+    // Makes a folder under a fresh name, opens, checks and locks it: 0 or errno, as `openMade`.
+    int make(OwnersKept& owners, std::chrono::milliseconds patience);
     // The folder made, `made` as it was found at its name, refused: an account's mover removes it
     // where it is still there and empty; root leaves it as it is.
     void takeBackRefused(const struct stat& made) const;
@@ -230,7 +242,12 @@ class Folder {
     int parent_;
     std::string name_;
     platform::FileDescriptor fd_;
-    OwnersKept::Held lock_;  // the folder's lock, let go once the folder is gone
+    // The folder's locks, let go once the folder is gone: the part of the Trash's lock files that a
+    // recovery takes for the folder of an older mover, which has no lock file of its own; and the
+    // one in its own lock file (where no lock is kept there, that file held open), which goes with
+    // the folder, and only that one.
+    OwnersKept::Held lock_;
+    platform::LockFile::Held ownLock_;
     Note note_;
     std::string reserved_;     // the note's name in the folder, less the record's suffix
     bool recordMade_ = false;  // the record of `reserved_` in "info" is this move's
@@ -265,6 +282,10 @@ void setAsRecordIsWritten(void (*step)());
 // For tests: a step run in every mover right after it made its folder, with the Trash folder and
 // the folder's name, where the user may already have put another in its place (null: none).
 void setAfterMaking(void (*step)(int trashFolder, const char* name));
+
+// For tests: a step run in every mover right after it made its folder's own lock file, before it
+// locks it, with the folder (null: none).
+void setAfterMakingLockFile(void (*step)(int folder));
 
 // For tests: a step run in every mover between the item's two renames (null: none).
 void setBetweenRenames(void (*step)());

@@ -33,6 +33,8 @@ constexpr unsigned long fuse = 0x65735546;
 constexpr mode_t probeMode = 0600;
 constexpr mode_t probeFolderMode = 0700;
 constexpr int probeNames = 16;
+// A probe folder gone before it was examined, again and again, leaves the question unanswered.
+constexpr int probeRemakes = 4;
 
 constexpr std::string_view probePrefix = ".lumora-owners-";
 
@@ -122,21 +124,30 @@ bool probeKept(int folder) {
 // A folder made in `folder` under a fresh name, examined by that name and removed. It cannot be
 // held from its making as the file is, so only what could be no one else's tells: a folder shown
 // as this process's with another mode than it was made with. One shown as another's may be one put
-// at the name: it is taken for kept, and left as it is.
+// at the name: it is taken for kept, and left as it is. One gone before it was examined (taken for
+// one left by a settle that could not see the probing lock held here: the lock file made anew
+// meanwhile, or one this process could not open for writing) is made again.
 bool probeFolderKept(int folder) {
-    std::string name;
-    for (int attempt = 0;; ++attempt) {
-        name = freshName();
-        if (::mkdirat(folder, name.c_str(), probeFolderMode) == 0) break;
-        if (errno != EEXIST || attempt + 1 == probeNames) return true;
+    int made = 0;
+    for (int attempt = 0; made < probeRemakes; ++attempt) {
+        const std::string name = freshName();
+        if (::mkdirat(folder, name.c_str(), probeFolderMode) != 0) {
+            if (errno != EEXIST || attempt + 1 == probeNames) return true;
+            continue;
+        }
+        ++made;
+        if (void (*step)(int, const char*) = afterMakingProbeFolder.load())
+            step(folder, name.c_str());
+        struct stat st;
+        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) continue;
+            return true;
+        }
+        if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return true;
+        (void)::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+        return (st.st_mode & 07777) == probeFolderMode;
     }
-    if (void (*step)(int, const char*) = afterMakingProbeFolder.load()) step(folder, name.c_str());
-    struct stat st;
-    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) ||
-        st.st_uid != ::geteuid())
-        return true;
-    (void)::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
-    return (st.st_mode & 07777) == probeFolderMode;
+    return true;
 }
 
 // Whether the FUSE file system of `folder` keeps owners, its probes made and removed under the

@@ -14,6 +14,7 @@ namespace {
 
 constexpr mode_t fileMode = 0600;
 constexpr int openFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+constexpr int readFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 std::atomic<void (*)()> asItWaits{nullptr};
 
@@ -29,11 +30,16 @@ bool shownAsMade(int folder, const struct stat& st) {
            st.st_uid == parent.st_uid;
 }
 
-// The lock file at `at`, opened anew, never through a link, where it is as made.
-FileDescriptor openAsMade(const At& at) {
-    FileDescriptor fd(::openat(at.folder, at.name.c_str(), openFlags));
+// The lock file at `at`, opened anew with `flags`, never through a link, where it is as made;
+// invalid otherwise, errno set where it could not be opened.
+FileDescriptor openAsMade(const At& at, int flags) {
+    FileDescriptor fd(::openat(at.folder, at.name.c_str(), flags));
     struct stat st;
-    if (!fd || ::fstat(fd.get(), &st) != 0 || !shownAsMade(at.folder, st)) return {};
+    if (!fd) return fd;
+    if (::fstat(fd.get(), &st) != 0 || !shownAsMade(at.folder, st)) {
+        errno = ENOLCK;
+        return {};
+    }
     return fd;
 }
 
@@ -57,6 +63,19 @@ Lock tryLock(int fd, off_t part, bool exclusive) {
     return Lock::taken;
 }
 
+// Whether an open of the file other than `fd` holds any lock on the part `part`; where that cannot
+// be asked, as if one did.
+bool lockedByAnother(int fd, off_t part) {
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = part == Part::whole ? 0 : part;
+    range.l_len = part == Part::whole ? 0 : 1;
+    while (::fcntl(fd, F_OFD_GETLK, &range) != 0)
+        if (errno != EINTR) return true;
+    return range.l_type != F_UNLCK;
+}
+
 Lock lockWithin(int fd, off_t part, bool exclusive, std::chrono::milliseconds patience) {
     using namespace std::chrono;
     const steady_clock::time_point until = steady_clock::now() + patience;
@@ -69,6 +88,27 @@ Lock lockWithin(int fd, off_t part, bool exclusive, std::chrono::milliseconds pa
         else
             std::this_thread::sleep_for(microseconds(50 << std::min(attempt - 16, 8)));
     }
+}
+
+// A take on `opened`, and whether it held the part in a file removed from its name meanwhile.
+struct Attempt {
+    Held held;
+    bool removed = false;
+};
+
+Attempt takeOn(FileDescriptor opened, const At& at, off_t part, bool exclusive,
+               std::chrono::milliseconds patience) {
+    Attempt attempt{{std::move(opened)}};
+    Held& held = attempt.held;
+    if (!held.fd) return attempt;
+    held.lock = lockWithin(held.fd.get(), part, exclusive, patience);
+    if (held.lock == Lock::taken && !stillAt(at, held.fd.get())) {
+        held.lock = Lock::heldByAnother;
+        attempt.removed = true;
+    }
+    if (held.lock != Lock::taken) held.fd.reset();
+    held.exclusive = exclusive && held.lock == Lock::taken;
+    return attempt;
 }
 
 }  // namespace
@@ -87,22 +127,47 @@ bool make(const At& at, struct stat* made) {
 }
 
 bool asMade(const At& at) {
-    return static_cast<bool>(openAsMade(at));
+    return static_cast<bool>(openAsMade(at, openFlags));
 }
 
 bool closedToOthers(const At& at) {
-    const FileDescriptor fd = openAsMade(at);
+    const FileDescriptor fd = openAsMade(at, openFlags);
     struct stat st;
     return fd && ::fstat(fd.get(), &st) == 0 && (st.st_mode & 077) == 0;
 }
 
+FileDescriptor makeOpen(const At& at) {
+    return FileDescriptor(
+        ::openat(at.folder, at.name.c_str(), openFlags | O_CREAT | O_EXCL, fileMode));
+}
+
+Held take(FileDescriptor opened, const At& at, off_t part, bool exclusive,
+          std::chrono::milliseconds patience) {
+    return takeOn(std::move(opened), at, part, exclusive, patience).held;
+}
+
 Held take(const At& at, off_t part, bool exclusive, std::chrono::milliseconds patience) {
-    Held held{openAsMade(at)};
-    if (!held.fd) return held;
-    held.lock = lockWithin(held.fd.get(), part, exclusive, patience);
-    if (held.lock == Lock::taken && !stillAt(at, held.fd.get())) held.lock = Lock::heldByAnother;
-    if (held.lock != Lock::taken) held.fd.reset();
-    return held;
+    using namespace std::chrono;
+    const steady_clock::time_point until = steady_clock::now() + patience;
+    for (;;) {
+        const milliseconds left =
+            std::max(duration_cast<milliseconds>(until - steady_clock::now()), milliseconds(0));
+        Attempt attempt = takeOn(openAsMade(at, openFlags), at, part, exclusive, left);
+        // Shared, a file removed meanwhile gives way to the one now at its name.
+        if (exclusive || !attempt.removed || steady_clock::now() >= until)
+            return std::move(attempt.held);
+    }
+}
+
+Held takeAlone(const At& at, off_t part) {
+    FileDescriptor fd = openAsMade(at, openFlags);
+    if (!fd && errno == EACCES) {
+        Held held = take(openAsMade(at, readFlags), at, part, false);
+        if (held.lock == Lock::taken && lockedByAnother(held.fd.get(), part))
+            return {{}, Lock::heldByAnother};
+        return held;
+    }
+    return take(std::move(fd), at, part, true);
 }
 
 void remove(const At& at, const struct stat& made) {

@@ -13,14 +13,18 @@
 // a stick whose files show 0777 another account may hold its parts exclusively, as it may remove
 // the folder itself: the owner's processes are then refused in time, never let through without
 // the lock. A lock on the folder itself, which anyone who may read it can hold, would let another
-// account hold the owner back.
+// account hold the owner back. Where the owner's own processes may open the file for reading only
+// (a stick showing files 0444 to everyone, root alone opening them for writing), the process that
+// made it holds its parts on the open that made it (`makeOpen`), and another learns whether anyone
+// else holds a part by holding it shared and asking (`takeAlone`).
 //
-// The file is made once, where it is missing, and kept: one left behind is the one the next
-// process uses. Its folder's own, `.lumora-lock` in it, unless the caller keeps a folder's locks
-// elsewhere as well (`At`: a lock file of any name in a folder of the owner's own that no one else
-// may enter). One not as made (another file type, a second link, another owner than its folder's)
-// is never trusted: its locks are taken as not kept, as on a file system that keeps none. Nothing
-// waits on a lock unbounded, since an account may hold its own file locked for good.
+// The file is made once, where it is missing, and kept (unless it goes with its folder, as a
+// staging folder's does): one left behind is the one the next process uses. Its folder's own,
+// `.lumora-lock` in it, unless the caller keeps a folder's locks elsewhere as well (`At`: a lock
+// file of any name in a folder of the owner's own that no one else may enter). One not as made
+// (another file type, a second link, another owner than its folder's) is never trusted: its locks
+// are taken as not kept, as on a file system that keeps none. Nothing waits on a lock unbounded,
+// since an account may hold its own file locked for good.
 #pragma once
 
 #include <sys/stat.h>
@@ -62,6 +66,8 @@ enum class Lock {
 struct Held {
     FileDescriptor fd;
     Lock lock = Lock::notKept;
+    // Where taken: exclusively, not only shared and found held by no other (`takeAlone`).
+    bool exclusive = false;
 };
 
 // Makes the lock file at `at` (in the open folder `folder`) where none stands there, mode 0600, as
@@ -82,14 +88,37 @@ bool closedToOthers(const At& at);
 // The part `part` of the lock file at `at` (of `folder`), on an open of the file of its own:
 // `exclusive` or shared, tried again while another holds it until `patience` has passed (first at
 // once, then less and less often, since another holds it for a few calls at a time). Taken only
-// where the file still stands at its name once it is held: one removed meanwhile (`remove`) is held
-// by another.
+// where the file still stands at its name once it is held. Exclusively, one removed meanwhile
+// (`remove`) is held by another: its holders may still hold it there. Shared, the file now at its
+// name is opened and tried in turn, within the patience: a shared lock is for the exclusive takers
+// to come, who find the file at its name.
 Held take(const At& at, off_t part, bool exclusive,
           std::chrono::milliseconds patience = std::chrono::milliseconds(0));
 inline Held take(int folder, off_t part, bool exclusive,
                  std::chrono::milliseconds patience = std::chrono::milliseconds(0)) {
     return take(At{folder}, part, exclusive, patience);
 }
+
+// Makes the lock file at `at` anew, as `make` does, never where something stands at its name, and
+// answers the open that made it, one for writing: its parts can be held on it (`take`) where the
+// file would open for reading only later (a stick showing its files 0444 to their owner too).
+// Invalid, with errno, where it cannot be made.
+FileDescriptor makeOpen(const At& at);
+
+// `take`, on `opened`, an open of the lock file at `at` (`makeOpen`), never on another file put at
+// its name meanwhile; not kept where `opened` is invalid.
+Held take(FileDescriptor opened, const At& at, off_t part, bool exclusive,
+          std::chrono::milliseconds patience = std::chrono::milliseconds(0));
+
+// The part `part` of the lock file at `at`, for a caller that must know that no one else holds
+// any lock on it and keep out every other such caller, tried once: taken exclusively where the
+// file opens for writing; where it opens for reading only (a stick showing its files 0444 to their
+// owner too), taken shared and then found held by no other open (`Held::exclusive` false). That
+// keeps out every other caller of this and every exclusive `take`, never a shared `take` that comes
+// after: only for a part whose holders hold it from the open that made the file (`makeOpen`) on
+// and never take it again once they let it go. Taken only where the file still stands at its name
+// once it is held.
+Held takeAlone(const At& at, off_t part);
 
 // Removes the lock file at `at` where it is still the one examined as `made` and no process
 // holds any part of it.

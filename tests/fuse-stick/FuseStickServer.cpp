@@ -1,5 +1,5 @@
 // lumora-fuse-stick <mount point> <owner uid> <owner gid> <plain|refused>
-//     <kept|0755|0777|0700|masked|owners> <utf16|windows|45>
+//     <kept|0755|0777|0700|0444|masked|owners> <utf16|windows|45>
 //
 // The server of a test's FUSE stick (support/FuseStick.h): a file system held in memory that
 // answers as the FUSE drivers of removable sticks do (ntfs-3g, exfat-fuse): everything is the
@@ -8,7 +8,9 @@
 // With "0755", every entry shows mode 0755 and a change of mode is taken and forgotten, as FAT,
 // exFAT and NTFS mounted with "uid=" and a mask show them; with "0777", mode 0777, as they show
 // mounted with "uid=" and no mask (or "umask=0"), as desktops mount them; with "0700", files 0600
-// and folders 0700, as with "fmask=0177,dmask=0077". With "masked", files show
+// and folders 0700, as with "fmask=0177,dmask=0077"; with "0444", files 0444 and folders 0755,
+// as with "fmask=0333,dmask=0022", so that only root opens a file there for writing.
+// With "masked", files show
 // mode 0600 and folders 0755, as they show mounted with "fmask=0177,dmask=0022". With "owners",
 // every entry shows the owner it was made by or given, as a FUSE file system passing another's
 // through (bindfs) does. With "windows", an entry made or renamed to a name Windows forbids is
@@ -119,6 +121,12 @@ class Stick : public fuse::Server {
     void takeEveryName(bool every) { everyName_ = every; }
 
   private:
+    static std::vector<Listed> listingOf(std::uint64_t id, const Node& node) {
+        std::vector<Listed> listing = {{".", id}, {"..", id}};
+        for (const auto& [name, entry] : node.entries) listing.push_back({name, entry});
+        return listing;
+    }
+
     bool tooLong(std::string_view name) const {
         return names_ == Names::upTo45Bytes ? name.size() > 45 : utf16Units(name) > longestName;
     }
@@ -273,15 +281,17 @@ class Stick : public fuse::Server {
                 if (in.opcode == FUSE_OPENDIR) {
                     const Node* node = folder(in.nodeid);
                     if (!node) return reply(in.unique, -ENOTDIR);
-                    std::vector<Listed> listing = {{".", in.nodeid}, {"..", in.nodeid}};
-                    for (const auto& [name, id] : node->entries) listing.push_back({name, id});
                     out.fh = nextListing_++;
-                    listings_[out.fh] = std::move(listing);
+                    listings_[out.fh] = listingOf(in.nodeid, *node);
                 }
                 return reply(in.unique, out);
             }
             case FUSE_READDIR: {
                 const auto read = fuse::argument<fuse_read_in>(argument);
+                // Read again from the start, as the drivers do: a folder read anew (rewinddir)
+                // shows what it holds now.
+                if (const Node* node = folder(in.nodeid); node && read.offset == 0)
+                    listings_[read.fh] = listingOf(in.nodeid, *node);
                 const std::vector<Listed>& all = listings_[read.fh];
                 fuse::Listing out(read.size);
                 for (std::size_t k = read.offset; k < all.size(); ++k) {
@@ -375,6 +385,7 @@ int main(int argc, char** argv) {
     const ShownModes shown = modes == "0755"     ? ShownModes{0755, 0755}
                              : modes == "0777"   ? ShownModes{0777, 0777}
                              : modes == "0700"   ? ShownModes{0600, 0700}
+                             : modes == "0444"   ? ShownModes{0444, 0755}
                              : modes == "masked" ? ShownModes{0600, 0755}
                                                  : ShownModes{};
     Stick stick(connection.device, owner, group, renames, shown, modes == "owners", names);

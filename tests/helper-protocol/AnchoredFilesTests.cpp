@@ -8,6 +8,7 @@
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -27,8 +28,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -37,7 +40,9 @@
 #include <utility>
 #include <vector>
 
+#include "helper-protocol/AccountLocks.h"
 #include "helper-protocol/ItemIdentityWire.h"
+#include "helper-protocol/RemovalFailureKind.h"
 #include "helper-protocol/TrashInfo.h"
 #include "helper-protocol/TrashStaging.h"
 #include "platform/FileSystemOwners.h"
@@ -1681,8 +1686,9 @@ TEST(AnchoredFilesInterruptedMove, AFullDiskKeepsTheItemUntilThereIsRoom) {
             [&] { AnchoredFiles::moveToTrash("next.txt", dir, t.path("home"), user, group); });
         if (!full || full->code() != ENOSPC) return "the move on a full disk: " + describe(full);
         std::vector<std::string> held = trashHolds(t);
+        // Its note and the item, beside its lock file.
         if (held.size() != 1 || !isStagingName(held[0]) ||
-            listing(t.path(homeTrash + "/" + held[0])).size() != 2 ||
+            listing(t.path(homeTrash + "/" + held[0])).size() != 3 ||
             t.read(homeTrash + "/" + held[0] + "/item") != "pdf")
             return "the item did not wait in its staging folder";
 
@@ -2059,7 +2065,10 @@ TEST(AnchoredFilesHelperTrash, AFolderPutInPlaceOfATrashFolderJustMadeIsNeverHan
         const struct stat put = t.status(at);
         EXPECT_EQ(put.st_uid, 0u);
         EXPECT_EQ(put.st_mode & 07777, 0700u);
-        EXPECT_TRUE(listing(t.path(at)).empty());
+        // As it was put: a staging folder holds its own lock file from its making on.
+        EXPECT_EQ(listing(t.path(at)), c.swap == stagingFolder
+                                           ? std::vector<std::string>{LockFile::name}
+                                           : std::vector<std::string>{});
     }
 }
 
@@ -2196,6 +2205,8 @@ TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
         void (*change)(int trash, const char* name);
         int code;
         const char* operation;
+        // Once the folder's own lock file is made, before its mover locks it.
+        void (*changeLock)(int folder) = nullptr;
     } cases[] = {
         {"removed",
          [](int trash, const char* name) { (void)::unlinkat(trash, name, AT_REMOVEDIR); }, EBUSY,
@@ -2203,14 +2214,10 @@ TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
         {"opened to others",
          [](int trash, const char* name) { (void)::fchmodat(trash, name, 0755, 0); }, EPERM,
          "move report.pdf (its folder in the Trash is not as made)"},
-        {"locked by another",
-         [](int trash, const char* name) {
-             // As a recovery holds it.
-             struct stat st;
-             if (::fstatat(trash, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-                 heldLock = LockFile::take(trash, LockFile::Part::of(st), true);
-         },
-         EBUSY, "move report.pdf (its folder in the Trash is held by another process)"},
+        {"locked by another", [](int, const char*) {}, EBUSY,
+         "move report.pdf (its folder in the Trash is held by another process)",
+         // As a recovery holds it.
+         [](int folder) { heldLock = LockFile::take(folder, LockFile::Part::whole, true); }},
         {"holding a file put in it",
          [](int trash, const char* name) {
              (void)::close(::openat(trash, (std::string(name) + "/put").c_str(),
@@ -2231,6 +2238,7 @@ TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
         const std::string home = makeHome(t);
         t.file("dir/report.pdf", "pdf");
         TrashStaging::setAfterMaking(c.change);
+        TrashStaging::setAfterMakingLockFile(c.changeLock);
         const auto patience = TrashStaging::setMakingPatience(std::chrono::milliseconds(50));
         bool busy = false;
         std::optional<Failure> f = failureOf([&] {
@@ -2243,6 +2251,7 @@ TEST(AnchoredFilesInterruptedMove, AStagingFolderThatCannotBeTakenSaysWhy) {
         });
         TrashStaging::setMakingPatience(patience);
         TrashStaging::setAfterMaking(nullptr);
+        TrashStaging::setAfterMakingLockFile(nullptr);
         heldLock = {};
         ASSERT_NE(f, std::nullopt);
         EXPECT_TRUE(busy) << f->errorDescription();
@@ -3140,8 +3149,8 @@ TEST(AnchoredFilesMove, AMoverInItsOwnPidNamespaceBesideRootsOnAStickWritableByA
                                        FuseStick::Modes::shown0777, true, true, 500});
 }
 
-// Moves each mover of a pair makes in the table of movers that see two homes: where the fault
-// showed most, and in every other cell.
+// Moves each mover of a pair makes in the table of movers that see two homes: in each pair's cell
+// where the fault showed most, and in every other cell.
 constexpr int movesPerMoverWhereHardest = 1000;
 constexpr int movesPerMover = 50;
 
@@ -3240,7 +3249,6 @@ std::string movesBy(MoverKind kind, const TempTree& t, const std::string& dir,
 struct MoverPair {
     MoverKind first;
     MoverKind second;
-    bool hardest;  // the full count where every file shows 0777, in two pid namespaces
 };
 
 // Where the pair moves to: a stick's Trash as the stick shows it, or the home Trash.
@@ -3249,20 +3257,73 @@ struct TrashPlace {
     std::optional<FuseStick::Modes> stick;  // none: the home Trash
 };
 
+// What becomes of the Trash's own lock file while a pair of movers works in the Trash.
+enum class LockFileFate {
+    untouched,
+    // Removed every 50 ms (the account's cleanup of its Trash folder, or any account on a stick
+    // without masks), and made anew by the next move.
+    removed,
+    // Every 20 ms in turn replaced (a FIFO, a folder, a link, a second hard link of the file) and
+    // removed, to be made anew by the next move.
+    replaced,
+};
+
+// In a process of its own, as root: does to the lock file of `trash` of `t` what `fate` says until
+// both movers are done (`done` counts them).
+std::string lockFileMeanwhile(LockFileFate fate, const TempTree& t, const std::string& trash,
+                              const std::atomic<int>* done) {
+    const std::string lock = t.path(trash + "/" + LockFile::name);
+    const std::string spare = t.path("spare-lock");
+    for (int tick = 0; done->load() < 2; ++tick) {
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(fate == LockFileFate::removed ? 50 : 20));
+        if (fate == LockFileFate::untouched) continue;
+        if (::unlink(lock.c_str()) != 0) (void)::rmdir(lock.c_str());
+        if (fate == LockFileFate::removed || tick % 2 == 1) continue;
+        switch (tick / 2 % 4) {
+            case 0:
+                (void)::mkfifo(lock.c_str(), 0600);
+                break;
+            case 1:
+                (void)::mkdir(lock.c_str(), 0700);
+                break;
+            case 2:
+                (void)::symlink(spare.c_str(), lock.c_str());
+                break;
+            default: {
+                const int fd = ::open(spare.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+                if (fd >= 0) ::close(fd);
+                (void)::chown(spare.c_str(), user, group);
+                (void)::link(spare.c_str(), lock.c_str());
+            }
+        }
+    }
+    return "";
+}
+
 // What a pair's moves left: answers refused or false, items in "files" without their record, and
-// anything else out of sight.
-std::string twoMoversAtOnce(const MoverPair& pair, const TrashPlace& place, bool twoNamespaces,
-                            int perMover) {
-    TempTree t;
+// anything else out of sight; the Trash's own lock file meanwhile as `fate` says.
+// Where a pair of movers of `t` works: the folder their item folders lie in ("" or "stick/") and
+// the Trash they move into; or why not ("skip: …").
+struct PairsTrash {
+    std::string base;
+    std::string trash;
+    std::string error;
+};
+
+// The homes every kind of mover sees, and a Trash as `place` gives it (a stick mounted into
+// `stick`), with the folders "first" and "second" beside it holding `perMover` items each,
+// "<folder>-<k>" holding its own name, all the user's.
+PairsTrash preparedForAPair(const TempTree& t, std::optional<FuseStick>& stick,
+                            const TrashPlace& place, int perMover) {
     EXPECT_EQ(::chmod(t.root().c_str(), 0755), 0);
     makeHome(t);
     for (const char* f : {"home/snap", "home/snap/lumora", "home/snap/lumora/7"})
         EXPECT_EQ(::chown(t.folder(f).c_str(), user, group), 0);
     t.folder("sandbox-home");
-    std::optional<FuseStick> stick;
-    if (place.stick && !madeStick(t, stick, *place.stick)) return "skip: " + stick->error();
+    if (place.stick && !madeStick(t, stick, *place.stick))
+        return {"", "", "skip: " + stick->error()};
     const std::string base = place.stick ? "stick/" : "";
-    const std::string trash = place.stick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
     for (const std::string mover : {"first", "second"}) {
         EXPECT_EQ(::chown(t.folder(base + mover).c_str(), user, group), 0);
         for (int k = 0; k < perMover; ++k) {
@@ -3270,12 +3331,36 @@ std::string twoMoversAtOnce(const MoverPair& pair, const TrashPlace& place, bool
             EXPECT_EQ(::chown(t.file(base + mover + "/" + item, item).c_str(), user, group), 0);
         }
     }
-    std::function<std::string()> first = [&] {
-        return movesBy(pair.first, t, base + "first", trash, perMover);
+    return {base, place.stick ? "stick/.Trash-" + std::to_string(user) : homeTrash, ""};
+}
+
+std::string twoMoversAtOnce(const MoverPair& pair, const TrashPlace& place, bool twoNamespaces,
+                            int perMover, LockFileFate fate = LockFileFate::untouched) {
+    TempTree t;
+    std::optional<FuseStick> stick;
+    const PairsTrash at = preparedForAPair(t, stick, place, perMover);
+    if (!at.error.empty()) return at.error;
+    const std::string& base = at.base;
+    const std::string& trash = at.trash;
+    // Shared with every child: how many movers are done.
+    void* shared = ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
+                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) return "no shared memory";
+    std::atomic<int>* done = new (shared) std::atomic<int>(0);
+    auto moverOf = [&](MoverKind kind, const std::string& dir) -> std::function<std::string()> {
+        return [&, kind, dir] {
+            const std::string answer = movesBy(kind, t, base + dir, trash, perMover);
+            done->fetch_add(1);
+            return answer;
+        };
     };
+    std::function<std::string()> first = moverOf(pair.first, "first");
     if (twoNamespaces) first = inOwnPidNamespace(first);
-    const std::vector<std::string> answers = runTogether(
-        {first, [&] { return movesBy(pair.second, t, base + "second", trash, perMover); }}, 300);
+    std::vector<std::function<std::string()>> steps = {first, moverOf(pair.second, "second")};
+    if (fate != LockFileFate::untouched)
+        steps.push_back([&] { return lockFileMeanwhile(fate, t, trash, done); });
+    const std::vector<std::string> answers = runTogether(steps, 300);
+    ::munmap(shared, sizeof(std::atomic<int>));
     std::string left;
     for (const std::string& answer : answers) {
         if (answer.starts_with("skip:")) return answer;
@@ -3300,19 +3385,19 @@ std::string twoMoversAtOnce(const MoverPair& pair, const TrashPlace& place, bool
 // and no mask, or "umask=0"), or readable by all ("fmask=0022"), or the home Trash. Each finds its
 // locks from the Trash itself, so each recovery sees the other's live staging folders: none is
 // refused, every item is in "files" with its record, and every answer names it there. The full
-// 2 000 moves where the fault showed most (every file writable by all, two pid namespaces, one
-// mover with a lock folder of its own or none); 100 in every other cell, which runs every path
-// alike.
-// Each cell is a test of its own, so that the hardest cells, which take long, neither share one
-// time-out with the rest nor run one after another.
+// 2 000 moves in one cell of every pair, where the fault showed most (every file writable by all,
+// two pid namespaces), so that a fault met once in a thousand moves of one pair alone is met
+// there; 100 in every other cell, which runs every path alike.
+// Each cell is a test of its own, so that the long cells neither share one time-out with the
+// rest nor run one after another.
 constexpr MoverPair moverPairs[] = {
-    {MoverKind::homeElsewhere, MoverKind::passwdHome, false},
-    {MoverKind::homeElsewhere, MoverKind::rootsHelper, true},
-    {MoverKind::tmpfsHome, MoverKind::passwdHome, false},
-    {MoverKind::tmpfsHome, MoverKind::rootsHelper, false},
-    {MoverKind::readOnlyHome, MoverKind::passwdHome, true},
-    {MoverKind::readOnlyHome, MoverKind::rootsHelper, false},
-    {MoverKind::passwdHome, MoverKind::rootsHelper, false},
+    {MoverKind::homeElsewhere, MoverKind::passwdHome},
+    {MoverKind::homeElsewhere, MoverKind::rootsHelper},
+    {MoverKind::tmpfsHome, MoverKind::passwdHome},
+    {MoverKind::tmpfsHome, MoverKind::rootsHelper},
+    {MoverKind::readOnlyHome, MoverKind::passwdHome},
+    {MoverKind::readOnlyHome, MoverKind::rootsHelper},
+    {MoverKind::passwdHome, MoverKind::rootsHelper},
 };
 
 const TrashPlace trashPlaces[] = {
@@ -3331,8 +3416,7 @@ TEST_P(MoversThatSeeTwoHomes, LockInOneFile) {
     const auto [pairAt, placeAt, twoNamespaces] = GetParam();
     const MoverPair& pair = moverPairs[pairAt];
     const TrashPlace& place = trashPlaces[placeAt];
-    const bool hardest =
-        pair.hardest && place.stick == FuseStick::Modes::shown0777 && twoNamespaces;
+    const bool hardest = place.stick == FuseStick::Modes::shown0777 && twoNamespaces;
     const int perMover = hardest ? movesPerMoverWhereHardest : movesPerMover;
     SCOPED_TRACE(std::string(shownAs(pair.first)) + " beside " + shownAs(pair.second) + ", " +
                  place.what + (twoNamespaces ? ", two pid namespaces" : ""));
@@ -3346,6 +3430,65 @@ INSTANTIATE_TEST_SUITE_P(AnchoredFilesMove, MoversThatSeeTwoHomes,
                                             ::testing::Range<std::size_t>(0,
                                                                           std::size(trashPlaces)),
                                             ::testing::Bool()));
+
+// Two movers of one account that see two homes, in two pid namespaces, move into one Trash while
+// its own lock file is removed every 50 ms and made anew by their next moves (the account's
+// cleanup of its Trash folder; on a stick without masks, any account's), or replaced every 20 ms
+// in turn by a FIFO, a folder, a link or a second link of it and removed, or while it is one the
+// application may only read (a stick showing files 0444, which root's helper may write): none is
+// refused, every item is in "files" with its record, and every answer names it there. Each cell
+// is a test of its own.
+struct LockFileFateCell {
+    const char* what;
+    MoverPair pair;
+    TrashPlace place;
+    LockFileFate fate;
+    int perMover;
+};
+
+const LockFileFateCell lockFileFateCells[] = {
+    {"removed every 50 ms",
+     {MoverKind::homeElsewhere, MoverKind::rootsHelper},
+     {"a stick showing every file 0777", FuseStick::Modes::shown0777},
+     LockFileFate::removed,
+     250},
+    {"removed every 50 ms",
+     {MoverKind::tmpfsHome, MoverKind::passwdHome},
+     {"the home Trash", std::nullopt},
+     LockFileFate::removed,
+     1000},
+    {"replaced every 20 ms",
+     {MoverKind::tmpfsHome, MoverKind::passwdHome},
+     {"the home Trash", std::nullopt},
+     LockFileFate::replaced,
+     1000},
+    {"one the application may only read",
+     {MoverKind::tmpfsHome, MoverKind::passwdHome},
+     {"a stick showing files 0444", FuseStick::Modes::shown0444},
+     LockFileFate::untouched,
+     250},
+    {"one the application may only read",
+     {MoverKind::readOnlyHome, MoverKind::rootsHelper},
+     {"a stick showing files 0444", FuseStick::Modes::shown0444},
+     LockFileFate::untouched,
+     250},
+};
+
+class TheTrashsLockFile : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(TheTrashsLockFile, KeepsNoMoverOfTwoHomesFromAnother) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounts, pid namespaces and becoming the user need root";
+    const LockFileFateCell& cell = lockFileFateCells[GetParam()];
+    SCOPED_TRACE(std::string("the Trash's lock file ") + cell.what + ", " +
+                 shownAs(cell.pair.first) + " beside " + shownAs(cell.pair.second) + ", " +
+                 cell.place.what);
+    const std::string left = twoMoversAtOnce(cell.pair, cell.place, true, cell.perMover, cell.fate);
+    if (left.starts_with("skip:")) GTEST_SKIP() << left;
+    EXPECT_EQ(left, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(AnchoredFilesMove, TheTrashsLockFile,
+                         ::testing::Range<std::size_t>(0, std::size(lockFileFateCells)));
 
 // What a mover runs right after it made its staging folder, before it has opened and locked it.
 std::function<void()> onMaking;
@@ -3982,6 +4125,32 @@ void runBetweenRenames() {
     betweenRenames();
 }
 
+// The home Trash, or `onStick` that of a stick at "stick" of `t` showing every file writable by
+// all, made by a first move of "first.txt" of the folder "dir" beside it, which holds `names` as
+// well, each holding its own name, all the user's: that folder and that Trash, relative to `t`; or
+// why not ("skip: …").
+struct UsersTrash {
+    std::string dir;
+    std::string trash;
+    std::string error;
+};
+
+UsersTrash usersTrashBeside(const TempTree& t, std::optional<FuseStick>& stick, bool onStick,
+                            std::initializer_list<const char*> names) {
+    EXPECT_EQ(::chmod(t.root().c_str(), 0755), 0);
+    const std::string home = makeHome(t);
+    if (onStick && !madeStick(t, stick, FuseStick::Modes::shown0777))
+        return {"", "", "skip: " + stick->error()};
+    UsersTrash at{onStick ? "stick/dir" : "dir",
+                  onStick ? "stick/.Trash-" + std::to_string(user) : homeTrash, ""};
+    EXPECT_EQ(::chown(t.folder(at.dir).c_str(), user, group), 0);
+    EXPECT_EQ(::chown(t.file(at.dir + "/first.txt", "first.txt").c_str(), user, group), 0);
+    for (const char* name : names)
+        EXPECT_EQ(::chown(t.file(at.dir + "/" + name, name).c_str(), user, group), 0);
+    EXPECT_NO_THROW(AnchoredFiles::moveToTrash("first.txt", t.path(at.dir), home, user, group));
+    return at;
+}
+
 // The movers' lock file removed while a mover holds its parts (the user clearing their Trash
 // folder, or their lock folder), and another mover's recovery meeting that mover's staging folder
 // with the item in it: whichever of the two puts the item into "files", each mover answers where
@@ -3992,17 +4161,12 @@ TEST(AnchoredFilesInterruptedMove, MoversAnswerWhereTheirItemIsWhenTheLockFileIs
     for (const bool onStick : {false, true}) {
         SCOPED_TRACE(onStick ? "a stick showing every file writable by all" : "the home Trash");
         TempTree t;
-        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
-        const std::string home = makeHome(t);
         std::optional<FuseStick> stick;
-        if (onStick && !madeStick(t, stick, FuseStick::Modes::shown0777))
-            GTEST_SKIP() << stick->error();
-        const std::string dir = onStick ? "stick/dir" : "dir";
-        const std::string trash = onStick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
-        ASSERT_EQ(::chown(t.folder(dir).c_str(), user, group), 0);
-        for (const char* name : {"first.txt", "a.txt", "b.txt"})
-            ASSERT_EQ(::chown(t.file(dir + "/" + name, name).c_str(), user, group), 0);
-        ASSERT_NO_THROW(AnchoredFiles::moveToTrash("first.txt", t.path(dir), home, user, group));
+        const UsersTrash at = usersTrashBeside(t, stick, onStick, {"a.txt", "b.txt"});
+        if (!at.error.empty()) GTEST_SKIP() << at.error;
+        const std::string home = t.path("home");
+        const std::string& dir = at.dir;
+        const std::string& trash = at.trash;
         auto move = [&](const std::string& name) -> std::string {
             std::string placed;
             const std::optional<Failure> f = failureOf(
@@ -4033,28 +4197,22 @@ TEST(AnchoredFilesInterruptedMove, MoversAnswerWhereTheirItemIsWhenTheLockFileIs
 // The Trash's own lock file removed while a mover holds its parts and its item is in its staging
 // folder (by the user clearing their Trash folder, or by anyone on a stick that shows every file
 // writable by all), and made anew by another mover of the account: that one's recovery, holding
-// the fresh file's part of the staging folder, leaves it all the same, and the mover itself puts
-// its item into "files" and answers it. In the home Trash, beside a mover in the same pid
-// namespace, the folder made before the fresh file was born is judged by the process its name
-// gives, alive; on such a stick, which shows no birth time, root's helper beside the application in
-// a pid namespace of its own, where that process is no process, by the part the helper holds in
-// the lock file both take as well in the account's lock folder.
+// the fresh file's part of the staging folder, leaves it all the same, as the folder's own lock
+// file, which its mover holds, tells it lives; and the mover itself puts its item into "files" and
+// answers it. In the home Trash, beside a mover in the same pid namespace; on such a stick, which
+// shows no birth time, root's helper beside the application in a pid namespace of its own, where
+// the helper's process is no process.
 TEST(AnchoredFilesInterruptedMove, ALiveMoversFolderIsLeftWhenTheTrashsLockFileIsMadeAnew) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounts, pid namespaces and becoming the user need root";
     for (const bool onStick : {false, true}) {
         SCOPED_TRACE(onStick ? "a stick showing every file writable by all" : "the home Trash");
         TempTree t;
-        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
-        const std::string home = makeHome(t);
         std::optional<FuseStick> stick;
-        if (onStick && !madeStick(t, stick, FuseStick::Modes::shown0777))
-            GTEST_SKIP() << stick->error();
-        const std::string dir = onStick ? "stick/dir" : "dir";
-        const std::string trash = onStick ? "stick/.Trash-" + std::to_string(user) : homeTrash;
-        ASSERT_EQ(::chown(t.folder(dir).c_str(), user, group), 0);
-        for (const char* name : {"first.txt", "a.txt", "b.txt"})
-            ASSERT_EQ(::chown(t.file(dir + "/" + name, name).c_str(), user, group), 0);
-        ASSERT_NO_THROW(AnchoredFiles::moveToTrash("first.txt", t.path(dir), home, user, group));
+        const UsersTrash at = usersTrashBeside(t, stick, onStick, {"a.txt", "b.txt"});
+        if (!at.error.empty()) GTEST_SKIP() << at.error;
+        const std::string home = t.path("home");
+        const std::string& dir = at.dir;
+        const std::string& trash = at.trash;
         expectChildAnswer(runInChild([&]() -> std::string {
             // On the stick, root's helper, so that the other can have a pid namespace of its own.
             if (!onStick && !becomeTheUser()) return "skip: cannot become the user";
@@ -4086,6 +4244,556 @@ TEST(AnchoredFilesInterruptedMove, ALiveMoversFolderIsLeftWhenTheTrashsLockFileI
         EXPECT_EQ(t.read(trash + "/files/b.txt"), "b.txt");
         EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
     }
+}
+
+// A step forked now, in a process of its own, that runs when any process asks for it (`run`) and
+// answers as `runInChild` does; one never asked ends with this.
+class StepOnCall {
+  public:
+    explicit StepOnCall(std::function<std::string()> step) {
+        int go[2], answer[2];
+        if (::pipe2(go, O_CLOEXEC) != 0 || ::pipe2(answer, O_CLOEXEC) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(go[1]);
+            ::close(answer[0]);
+            ::alarm(300);
+            char asked;
+            std::string text = ::read(go[0], &asked, 1) == 1 ? "" : "never asked";
+            if (text.empty()) {
+                try {
+                    text = step();
+                } catch (const std::exception& e) {
+                    text = std::string("unexpected exception: ") + e.what();
+                }
+            }
+            text.push_back('\0');
+            (void)!::write(answer[1], text.data(), text.size());
+            ::_exit(0);
+        }
+        ::close(go[0]);
+        ::close(answer[1]);
+        go_ = go[1];
+        answer_ = answer[0];
+    }
+    ~StepOnCall() {
+        if (go_ >= 0) ::close(go_);
+        if (answer_ >= 0) ::close(answer_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    StepOnCall(const StepOnCall&) = delete;
+    StepOnCall& operator=(const StepOnCall&) = delete;
+
+    // The step's answer, once it ran.
+    std::string run() const {
+        if (::write(go_, "g", 1) != 1) return "the step could not be asked";
+        std::string text;
+        char c;
+        while (::read(answer_, &c, 1) == 1 && c != '\0') text.push_back(c);
+        return text;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int go_ = -1;
+    int answer_ = -1;
+};
+
+// What a mover runs as it has made its item's record, before it writes it.
+std::function<void()> asRecordIsWritten;
+
+void runAsRecordIsWritten() {
+    // Once: the moves it runs write records of their own.
+    lumora::helper_protocol::TrashStaging::setAsRecordIsWritten(nullptr);
+    asRecordIsWritten();
+}
+
+// What becomes of the Trash's own lock file at `trash` of `t`, in turn (as root): removed,
+// replaced by a FIFO, a folder, a link, or linked a second time.
+void removeTheLockFile(const TempTree& t, const std::string& trash) {
+    // Apart from what was made before by more than a birth time's grain.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ::unlink(t.path(trash + "/" + LockFile::name).c_str());
+}
+
+void putAFifo(const TempTree& t, const std::string& trash) {
+    removeTheLockFile(t, trash);
+    (void)::mkfifo(t.path(trash + "/" + LockFile::name).c_str(), 0600);
+}
+
+void putAFolder(const TempTree& t, const std::string& trash) {
+    removeTheLockFile(t, trash);
+    (void)::mkdir(t.path(trash + "/" + LockFile::name).c_str(), 0700);
+}
+
+void putALink(const TempTree& t, const std::string& trash) {
+    removeTheLockFile(t, trash);
+    (void)::symlink(t.file("elsewhere", "").c_str(), t.path(trash + "/" + LockFile::name).c_str());
+}
+
+void linkItAgain(const TempTree& t, const std::string& trash) {
+    (void)::link(t.path(trash + "/" + LockFile::name).c_str(), t.path("second-link").c_str());
+}
+
+void leaveTheLockFile(const TempTree&, const std::string&) {}
+
+// A mover's staging folder, its item in it (between its renames) or its record being written, is
+// left by every other mover's recovery while it lives, whatever became of the Trash's lock file
+// meanwhile: removed and made anew by the other (the account's cleanup of its Trash folder, or any
+// account on a stick without masks, which shows no birth time), replaced by what is no lock file,
+// or one the application may only read (a stick showing files 0444, where root's helper may
+// write it). The two see two homes (one is the application in a sandbox with a home of its own,
+// in a pid namespace of its own, where the other's process number names no process), so that they
+// take no lock in one lock file of an account's. The other's move lands, the first's item is still
+// its own once the other is done, and goes into "files" with its record, answered there.
+TEST(AnchoredFilesInterruptedMove, ALiveMoversFolderIsLeftWhateverBecameOfTheTrashsLockFile) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounts, pid namespaces and becoming the user need root";
+    const TrashPlace homeTrashPlace{"the home Trash", std::nullopt};
+    const TrashPlace writableByAll{"a stick showing every file 0777", FuseStick::Modes::shown0777};
+    const TrashPlace readOnly{"a stick showing files 0444", FuseStick::Modes::shown0444};
+    struct Case {
+        const char* what;
+        const TrashPlace& place;
+        void (*fate)(const TempTree&, const std::string& trash);
+        MoverKind first;  // in a pid namespace of its own where the other is root's helper
+        MoverKind other;  // in a pid namespace of its own unless root's helper
+    } cases[] = {
+        {"removed and made anew", homeTrashPlace, removeTheLockFile, MoverKind::passwdHome,
+         MoverKind::tmpfsHome},
+        {"replaced by a FIFO", homeTrashPlace, putAFifo, MoverKind::passwdHome,
+         MoverKind::tmpfsHome},
+        {"replaced by a folder", homeTrashPlace, putAFolder, MoverKind::passwdHome,
+         MoverKind::tmpfsHome},
+        {"replaced by a link", homeTrashPlace, putALink, MoverKind::passwdHome,
+         MoverKind::tmpfsHome},
+        {"linked a second time", homeTrashPlace, linkItAgain, MoverKind::passwdHome,
+         MoverKind::tmpfsHome},
+        {"removed and made anew", writableByAll, removeTheLockFile, MoverKind::rootsHelper,
+         MoverKind::tmpfsHome},
+        {"one the application may only read", readOnly, leaveTheLockFile, MoverKind::tmpfsHome,
+         MoverKind::rootsHelper},
+        {"one the application may only read", readOnly, leaveTheLockFile, MoverKind::rootsHelper,
+         MoverKind::tmpfsHome},
+    };
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    for (const Case& c : cases) {
+        for (const bool itemIn : {true, false}) {
+            SCOPED_TRACE(
+                std::string(c.what) + ", " + c.place.what + ", " + shownAs(c.first) + " beside " +
+                shownAs(c.other) +
+                (itemIn ? ", its item between its renames" : ", its record being written"));
+            TempTree t;
+            std::optional<FuseStick> stick;
+            const PairsTrash at = preparedForAPair(t, stick, c.place, 1);
+            if (!at.error.empty()) GTEST_SKIP() << at.error;
+            const std::string trash = at.trash;
+            const StepOnCall fate([&] {
+                c.fate(t, trash);
+                return std::string();
+            });
+            std::function<std::string()> otherMoves = [&] {
+                return movesBy(c.other, t, at.base + "second", trash, 1);
+            };
+            if (c.other != MoverKind::rootsHelper) otherMoves = inOwnPidNamespace(otherMoves);
+            const StepOnCall other(otherMoves);
+            std::function<std::string()> firstMoves = [&] {
+                std::string meanwhile = "the other never moved";
+                std::function<void()> step = [&] {
+                    meanwhile = fate.run();
+                    meanwhile += other.run();
+                    if (meanwhile.empty() && (t.exists(trash + "/files/first-0") ||
+                                              !t.exists(trash + "/info/first-0.trashinfo")))
+                        meanwhile = "the other's recovery took the folder of a live mover";
+                };
+                if (itemIn) {
+                    betweenRenames = step;
+                    TrashStaging::setBetweenRenames(runBetweenRenames);
+                } else {
+                    asRecordIsWritten = step;
+                    TrashStaging::setAsRecordIsWritten(runAsRecordIsWritten);
+                }
+                const std::string mine = movesBy(c.first, t, at.base + "first", trash, 1);
+                return mine + (meanwhile.empty() ? "" : "; " + meanwhile);
+            };
+            if (c.other == MoverKind::rootsHelper) firstMoves = inOwnPidNamespace(firstMoves);
+            if (!expectChildAnswer(runInChild(firstMoves))) return;
+            EXPECT_EQ(t.read(trash + "/files/first-0"), "first-0");
+            EXPECT_EQ(t.read(trash + "/files/second-0"), "second-0");
+            EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
+        }
+    }
+}
+
+// The application in a sandbox (a pid namespace of its own, where it is process 2, a kernel
+// thread's number outside) killed between its item's two renames, and the Trash's lock file then
+// removed and made anew by the next move: that move, outside the sandbox, knows the sandboxed mover
+// dead by the lock file of its staging folder, whatever process its name gives, and brings its
+// item into "files" with its record. In the home Trash and on a stick writable by all.
+TEST(AnchoredFilesInterruptedMove, ASandboxedMoverKilledBetweenItsRenamesIsFoundByTheNextMove) {
+    if (!runningAsRoot()) GTEST_SKIP() << "pid namespaces and becoming the user need root";
+    for (const bool onStick : {false, true}) {
+        SCOPED_TRACE(onStick ? "a stick showing every file writable by all" : "the home Trash");
+        TempTree t;
+        std::optional<FuseStick> stick;
+        const UsersTrash at = usersTrashBeside(t, stick, onStick, {"a.txt", "next.txt"});
+        if (!at.error.empty()) GTEST_SKIP() << at.error;
+        const std::string home = t.path("home");
+        const std::string& dir = at.dir;
+        const std::string& trash = at.trash;
+        if (!expectChildAnswer(runInChild(inOwnPidNamespace(
+                [&] { return moveKilledBetweenRenames(t, "a.txt", dir, true); }))))
+            return;
+        std::vector<std::string> staging;
+        for (const std::string& name : listing(t.path(trash)))
+            if (isStagingName(name)) staging.push_back(name);
+        ASSERT_EQ(staging.size(), 1u);
+        ASSERT_TRUE(staging.front().starts_with(".lumora-move-2-")) << staging.front();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // past a birth time's grain
+        ASSERT_EQ(::unlink(t.path(trash + "/" + LockFile::name).c_str()), 0);
+        expectChildAnswer(runInChild([&]() -> std::string {
+            if (!becomeTheUser()) return "skip: cannot become the user";
+            const std::optional<Failure> f = failureOf(
+                [&] { AnchoredFiles::moveToTrash("next.txt", t.path(dir), home, user, group); });
+            return f ? f->errorDescription() : "";
+        }));
+        EXPECT_EQ(t.read(trash + "/files/a.txt"), "a.txt");
+        EXPECT_EQ(t.read(trash + "/files/next.txt"), "next.txt");
+        EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
+    }
+}
+
+// A move whose Trash lost a folder of its own meanwhile ("info" removed as the staging folder is
+// made: a system call answers "no such file") fails as the Trash changed, never as the item gone:
+// the item stands where it stood.
+TEST(AnchoredFilesMove, AnItemInPlaceIsNeverAnsweredGone) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    TempTree t;
+    const std::string home = makeHome(t);
+    t.file("dir/report.pdf", "pdf");
+    ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    TrashStaging::setAfterMaking([](int trash, const char*) {
+        TrashStaging::setAfterMaking(nullptr);
+        (void)::unlinkat(trash, "info", AT_REMOVEDIR);
+    });
+    bool busy = false;
+    const std::optional<Failure> f = failureOf([&] {
+        try {
+            AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group);
+        } catch (const AnchoredFiles::TrashBusy&) {
+            busy = true;
+            throw;
+        }
+    });
+    TrashStaging::setAfterMaking(nullptr);
+    ASSERT_NE(f, std::nullopt);
+    EXPECT_TRUE(busy) << f->errorDescription();
+    EXPECT_EQ(f->code(), EBUSY);
+    EXPECT_NE(lumora::helper_protocol::removalFailureKindOf(f->code()),
+              lumora::helper_protocol::RemovalFailureKind::gone);
+    EXPECT_EQ(t.read("dir/report.pdf"), "pdf");
+}
+
+// The step a mover runs right after it made its staging folder, or its folder's lock file.
+std::function<void()> asFolderIsMade;
+
+void runAsFolderIsMade(int, const char*) {
+    // Once: the moves it runs make folders of their own.
+    lumora::helper_protocol::TrashStaging::setAfterMaking(nullptr);
+    asFolderIsMade();
+}
+
+void runAsLockFileIsMade(int) {
+    lumora::helper_protocol::TrashStaging::setAfterMakingLockFile(nullptr);
+    asFolderIsMade();
+}
+
+// A staging folder taken by the recovery of a mover that sees another home before its maker locked
+// it (the maker's making lock in a lock file the other does not take: the Trash's own one the
+// application may only read, or one replaced), nothing in it yet, costs its maker nothing but the
+// folder: it makes another, and both moves land. Taken as it is made, or once its lock file is made
+// and not yet locked.
+TEST(AnchoredFilesInterruptedMove, AFolderTakenBeforeItsMakerLockedItIsMadeAgain) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounts, pid namespaces and becoming the user need root";
+    const TrashPlace homeTrashPlace{"the home Trash", std::nullopt};
+    const TrashPlace readOnly{"a stick showing files 0444", FuseStick::Modes::shown0444};
+    struct Case {
+        const char* what;
+        const TrashPlace& place;
+        void (*fate)(const TempTree&, const std::string& trash);
+        bool lockFileMade;
+    } cases[] = {
+        {"its lock file replaced by a FIFO", homeTrashPlace, putAFifo, false},
+        {"its lock file replaced by a FIFO", homeTrashPlace, putAFifo, true},
+        {"its lock file one the application may only read", readOnly, leaveTheLockFile, false},
+        {"its lock file one the application may only read", readOnly, leaveTheLockFile, true},
+    };
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.place.what) + ", " + c.what +
+                     (c.lockFileMade ? ", taken once its lock file is made" : ", taken as made"));
+        TempTree t;
+        std::optional<FuseStick> stick;
+        const PairsTrash at = preparedForAPair(t, stick, c.place, 1);
+        if (!at.error.empty()) GTEST_SKIP() << at.error;
+        const std::string trash = at.trash;
+        // The Trash made, its lock file with it.
+        ASSERT_EQ(::chown(t.file(at.base + "first/made", "made").c_str(), user, group), 0);
+        ASSERT_NO_THROW(AnchoredFiles::moveToTrash("made", t.path(at.base + "first"),
+                                                   t.path("home"), user, group));
+        c.fate(t, trash);
+        const StepOnCall other(inOwnPidNamespace(
+            [&] { return movesBy(MoverKind::tmpfsHome, t, at.base + "second", trash, 1); }));
+        expectChildAnswer(runInChild([&] {
+            std::string meanwhile = "the other never moved";
+            asFolderIsMade = [&] { meanwhile = other.run(); };
+            if (c.lockFileMade)
+                TrashStaging::setAfterMakingLockFile(runAsLockFileIsMade);
+            else
+                TrashStaging::setAfterMaking(runAsFolderIsMade);
+            const std::string mine = movesBy(MoverKind::passwdHome, t, at.base + "first", trash, 1);
+            return mine + (meanwhile.empty() ? "" : "; the other: " + meanwhile);
+        }));
+        EXPECT_EQ(t.read(trash + "/files/first-0"), "first-0");
+        EXPECT_EQ(t.read(trash + "/files/second-0"), "second-0");
+        EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
+    }
+}
+
+// ---- where each lock is taken ---------------------------------------------------------------
+
+// An older mover's staging folder, which holds no lock file of its own (one of a build before
+// staging folders held one, running beside this one), is judged by the part of the Trash's lock
+// files that stands for it; where the Trash's own lock file keeps none (replaced by a FIFO) and
+// only the account's can be had, the one only movers of this home take, a mover of another home
+// may be at work in it, so the process its name gives tells: one that lives keeps it, one gone
+// leaves it to the next move, which finishes it.
+TEST(AnchoredFilesInterruptedMove,
+     AnOlderMoversFolderJudgedInTheAccountsLockFileAloneGoesByItsProcess) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    const pid_t live = ::fork();
+    if (live == 0) {
+        ::alarm(120);
+        ::pause();
+        ::_exit(0);
+    }
+    ASSERT_GT(live, 0);
+    for (const bool lives : {true, false}) {
+        SCOPED_TRACE(lives ? "its process lives" : "its process is gone");
+        TempTree t;
+        const std::string home = makeHome(t);
+        t.file("dir/report.pdf", "pdf");
+        t.file("dir/next.txt", "next");
+        ASSERT_EQ(moveKilledBetweenRenames(t, "report.pdf"), "");
+        std::vector<std::string> held = trashHolds(t);
+        ASSERT_TRUE(!held.empty() && isStagingName(held[0]));
+        // As an older mover leaves it: no lock file of its own, named by its process.
+        const std::string older = ".lumora-move-" + std::to_string(lives ? live : 4194304) + "-0";
+        ASSERT_EQ(::unlink(t.path(homeTrash + "/" + held[0] + "/" + LockFile::name).c_str()), 0);
+        ASSERT_EQ(::rename(t.path(homeTrash + "/" + held[0]).c_str(),
+                           t.path(homeTrash + "/" + older).c_str()),
+                  0);
+        ASSERT_EQ(::unlink(t.path(homeTrash + "/" + LockFile::name).c_str()), 0);
+        ASSERT_EQ(::mkfifo(t.path(homeTrash + "/" + LockFile::name).c_str(), 0600), 0);
+        EXPECT_EQ(AnchoredFiles::moveToTrash("next.txt", t.path("dir"), home, user, group),
+                  "next.txt");
+        EXPECT_EQ(t.exists(homeTrash + "/" + older), lives);
+        EXPECT_EQ(t.exists(homeTrash + "/files/report.pdf"), !lives);
+        if (!lives) {
+            EXPECT_EQ(t.read(homeTrash + "/files/report.pdf"), "pdf");
+            EXPECT_EQ(outOfSight(t, homeTrash), std::vector<std::string>{});
+        }
+    }
+    ::kill(live, SIGKILL);
+    ::waitpid(live, nullptr, 0);
+}
+
+// Root's helper waiting for the Trash's making lock in the account's lock file, which the account
+// holds (a process of its own holding it for good), holds nothing in the Trash's own lock file
+// meanwhile: every mover and recovery takes the account's file first. So a mover of another home
+// (the application with "HOME" elsewhere), which finds a lock folder of its own and the Trash's own
+// lock file, is not held back by the waiting one: its recovery takes the Trash's making lock and an
+// empty staging folder a dead mover left goes, and its move lands. The waiting move is refused in
+// time, its item in place.
+TEST(AnchoredFilesMove, AMoverWaitingInTheAccountsLockFileHoldsNothingInTheTrashsOwn) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick and becoming the user need root";
+    TempTree t;
+    std::optional<FuseStick> stick;
+    // Files shown 0755, so that the Trash's own lock file is one others may open.
+    const PairsTrash at = preparedForAPair(t, stick, {"", FuseStick::Modes::shown0755}, 1);
+    if (!at.error.empty()) GTEST_SKIP() << at.error;
+    const std::string trash = at.trash;
+    ASSERT_EQ(::chown(t.file(at.base + "first/made", "made").c_str(), user, group), 0);
+    ASSERT_NO_THROW(
+        AnchoredFiles::moveToTrash("made", t.path(at.base + "first"), t.path("home"), user, group));
+    const std::string locks =
+        t.path("home/" + std::string(lumora::helper_protocol::AccountLocks::folderPath));
+    const std::vector<std::string> lockFiles = listing(locks);
+    ASSERT_EQ(lockFiles.size(), 1u) << "no lock file of the account's for the stick's Trash";
+    const lumora::platform::FileDescriptor lockFolder(
+        ::open(locks.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const LockFile::Held theAccounts =
+        LockFile::take({lockFolder.get(), lockFiles[0]}, LockFile::Part::making, true);
+    ASSERT_EQ(theAccounts.lock, LockFile::Lock::taken);
+    const std::string left = trash + "/.lumora-move-4194304-0";
+    t.folder(left);
+    const StepOnCall other(
+        [&] { return movesBy(MoverKind::homeElsewhere, t, at.base + "second", trash, 1); });
+    static std::function<void()> asItWaits;
+    std::string meanwhile = "the other never moved";
+    asItWaits = [&] {
+        LockFile::setAsItWaits(nullptr);
+        meanwhile = other.run();
+        if (meanwhile.empty() && t.exists(left))
+            meanwhile = "the other's recovery could not take the making lock";
+    };
+    LockFile::setAsItWaits([] { asItWaits(); });
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    const auto patience = TrashStaging::setMakingPatience(std::chrono::milliseconds(300));
+    const std::string mine = movesBy(MoverKind::rootsHelper, t, at.base + "first", trash, 1);
+    TrashStaging::setMakingPatience(patience);
+    LockFile::setAsItWaits(nullptr);
+    EXPECT_EQ(meanwhile, "");
+    EXPECT_NE(mine.find("another process holds the Trash"), std::string::npos) << mine;
+    EXPECT_EQ(t.read(at.base + "first/first-0"), "first-0");
+    EXPECT_EQ(t.read(trash + "/files/second-0"), "second-0");
+    EXPECT_FALSE(t.exists(left));
+}
+
+// The owner prober of a Trash on a FUSE file system beside a prober of another home (each finding
+// a lock file of its account's in a lock folder of its own, as the Trash's own lock file is one
+// others may read) takes its probing lock where every prober of the Trash does, in the Trash's own
+// lock file: the other's settle of probes left, which holds that lock exclusively, leaves the probe
+// folder the first is at work with.
+namespace {
+bool probeLeft = false;
+std::function<bool()> otherProber;
+
+void proberOfAnotherHome(int folder, const char* name) {
+    lumora::platform::FileSystemOwners::setAfterMakingProbeFolder(nullptr);
+    (void)otherProber();
+    struct stat st;
+    probeLeft = ::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+}  // namespace
+
+TEST(AnchoredFilesMove, ProbersOfTwoHomesTakeTheProbingLockInTheTrashsOwnLockFile) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE file system needs root";
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    TempTree t;
+    // Showing what is made as made, so that a probe folder is made and examined.
+    std::optional<FuseStick> stick;
+    if (!madeStick(t, stick, FuseStick::Modes::asMade)) GTEST_SKIP() << stick->error();
+    const std::string trash = t.folder("stick/.Trash-0", 0700);
+    auto opened = [&](const std::string& folder) {
+        return lumora::platform::FileDescriptor(
+            ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    };
+    const lumora::platform::FileDescriptor trashFolder = opened(trash);
+    ASSERT_TRUE(LockFile::make(trashFolder.get()));
+    ASSERT_EQ(::chmod((trash + "/" + LockFile::name).c_str(), 0644), 0);
+    const lumora::platform::FileDescriptor first = opened(t.folder("locks-first", 0700));
+    const lumora::platform::FileDescriptor second = opened(t.folder("locks-second", 0700));
+    ASSERT_TRUE(LockFile::make({first.get(), "trash"}));
+    ASSERT_TRUE(LockFile::make({second.get(), "trash"}));
+    TrashStaging::OwnersKept firstHome(trashFolder.get(), [&] {
+        return std::optional<LockFile::At>(LockFile::At{first.get(), "trash"});
+    });
+    TrashStaging::OwnersKept secondHome(trashFolder.get(), [&] {
+        return std::optional<LockFile::At>(LockFile::At{second.get(), "trash"});
+    });
+    otherProber = [&] { return secondHome(); };
+    probeLeft = false;
+    lumora::platform::FileSystemOwners::setAfterMakingProbeFolder(proberOfAnotherHome);
+    EXPECT_TRUE(firstHome());
+    lumora::platform::FileSystemOwners::setAfterMakingProbeFolder(nullptr);
+    EXPECT_TRUE(probeLeft);
+    EXPECT_EQ(listing(trash), std::vector<std::string>{LockFile::name});
+}
+
+// Where a mover and the recovery beside it make out each other's making lock in no lock file (the
+// Trash's own replaced, and the recovery holding it in a lock file of its account's the mover does
+// not take), the recovery may find the mover's folder empty, just made, and judge it by the
+// process its name gives (none in the recovery's pid namespace). What the mover puts in it after
+// that is the mover's all the same: the recovery, which found it empty, takes nothing of it, and
+// the move lands with its record.
+namespace {
+int toRecovery[2] = {-1, -1};  // the mover's word that it is where it waits
+int toMover[2] = {-1, -1};     // the recovery's word to go on
+
+void tellAndWait(int tell, int wait) {
+    char c = 'x';
+    (void)!::write(tell, &c, 1);
+    (void)!::read(wait, &c, 1);
+}
+
+void moverWaits(int, const char*) {
+    lumora::helper_protocol::TrashStaging::setAfterMaking(nullptr);
+    tellAndWait(toRecovery[1], toMover[0]);
+}
+
+void moverWaitsWithItsRecord() {
+    lumora::helper_protocol::TrashStaging::setAsRecordIsWritten(nullptr);
+    tellAndWait(toRecovery[1], toMover[0]);
+}
+
+void recoveryLetsTheMoverOn(const char*) {
+    lumora::helper_protocol::TrashStaging::setAsRecoveryLocks(nullptr);
+    tellAndWait(toMover[1], toRecovery[0]);
+}
+}  // namespace
+
+TEST(AnchoredFilesInterruptedMove, AFolderARecoveryFoundEmptyIsLeftToTheMoverThatFilledItSince) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    TempTree t;
+    const std::string home = makeHome(t);
+    t.file("dir/first.txt", "first");
+    t.file("dir/a.txt", "a");
+    ASSERT_EQ(AnchoredFiles::moveToTrash("first.txt", t.path("dir"), home, user, group),
+              "first.txt");
+    ASSERT_EQ(::unlink(t.path(homeTrash + "/" + LockFile::name).c_str()), 0);
+    ASSERT_EQ(::mkfifo(t.path(homeTrash + "/" + LockFile::name).c_str(), 0600), 0);
+    const lumora::platform::FileDescriptor locks(
+        ::open(t.folder("recovery-locks", 0700).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(LockFile::make({locks.get(), "trash"}));
+    ASSERT_EQ(::pipe2(toRecovery, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(toMover, O_CLOEXEC), 0);
+    const pid_t mover = ::fork();
+    if (mover == 0) {
+        ::alarm(60);
+        TrashStaging::setAfterMaking(moverWaits);
+        TrashStaging::setAsRecordIsWritten(moverWaitsWithItsRecord);
+        std::string placed;
+        try {
+            placed = AnchoredFiles::moveToTrash("a.txt", t.path("dir"), home, user, group);
+        } catch (...) {
+        }
+        ::_exit(placed == "a.txt" ? 0 : 1);
+    }
+    ASSERT_GT(mover, 0);
+    char c;
+    ASSERT_EQ(::read(toRecovery[0], &c, 1), 1);  // its folder made, empty
+    expectChildAnswer(runInChild(inOwnPidNamespace([&]() -> std::string {
+        TrashStaging::setAsRecoveryLocks(recoveryLetsTheMoverOn);
+        const AnchoredFiles::Trash trash = AnchoredFiles::openTrash(home, user, group);
+        TrashStaging::OwnersKept owners(trash.folder.get(), [&] {
+            return std::optional<LockFile::At>(LockFile::At{locks.get(), "trash"});
+        });
+        const lumora::platform::FileDescriptor top(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        TrashStaging::recover(trash, {top.get(), "/"}, user, group, nullptr, &owners);
+        return "";
+    })));
+    (void)!::write(toMover[1], "x", 1);  // the mover goes on from its record
+    int status = 0;
+    ASSERT_EQ(::waitpid(mover, &status, 0), mover);
+    for (int* ends : {toRecovery, toMover}) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the move failed";
+    EXPECT_EQ(t.read(homeTrash + "/files/a.txt"), "a");
+    EXPECT_EQ(outOfSight(t, homeTrash), std::vector<std::string>{});
 }
 
 // The staging folder of the Trash's own mover, removed between the reservation of its item's

@@ -159,6 +159,28 @@ TEST(FileSystemOwners, AProberInAnotherPidNamespaceLeavesTheProbeOfOneAtWork) {
     EXPECT_EQ(namesIn(t.path("stick")), std::vector<std::string>{});
 }
 
+void removeTheProbeFolder(int folder, const char* name) {
+    FileSystemOwners::setAfterMakingProbeFolder(nullptr);
+    (void)::unlinkat(folder, name, AT_REMOVEDIR);
+}
+
+// A probe folder gone before its prober examined it (taken for one left by a settle that could not
+// see the probing lock held: the lock file made anew meanwhile, or one the prober could not open
+// for writing) is made again, and the prober still learns that a stick showing files as made and
+// every folder as 0755 keeps no owners.
+TEST(FileSystemOwners, AProbeFolderGoneBeforeItIsExaminedIsMadeAgain) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE file system needs root";
+    TempTree t;
+    FuseStick stick(t.folder("stick"), 0, 0, FuseStick::Renames::plain, FuseStick::Modes::masked);
+    if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+    const FileDescriptor folder = withLockFile(t.path("stick"));
+    FileSystemOwners::setAfterMakingProbeFolder(removeTheProbeFolder);
+    const bool kept = FileSystemOwners::kept(folder.get());
+    FileSystemOwners::setAfterMakingProbeFolder(nullptr);
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(namesIn(t.path("stick")), std::vector<std::string>{});
+}
+
 // A probing lock another holds for good (an account's own, against root's prober) holds the
 // prober a moment only: it answers as where no probe can be made, and makes nothing there.
 TEST(FileSystemOwners, AProbingLockHeldByAnotherHoldsTheProberAMomentOnly) {

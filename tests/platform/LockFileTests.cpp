@@ -9,10 +9,14 @@
 #include <string>
 
 #include "platform/FileDescriptor.h"
+#include "support/ChildProcess.h"
 #include "support/TempTree.h"
 
 namespace LockFile = lumora::platform::LockFile;
 using lumora::platform::FileDescriptor;
+using lumora::testing::expectChildAnswer;
+using lumora::testing::runAsNobody;
+using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
 
 namespace {
@@ -50,6 +54,63 @@ TEST(LockFile, APartTakenInAFileRemovedMeanwhileIsHeldByAnother) {
     EXPECT_EQ(taken.lock, LockFile::Lock::heldByAnother);
     EXPECT_FALSE(taken.fd);
     EXPECT_EQ(LockFile::take(folder.get(), part, true).lock, LockFile::Lock::taken);
+}
+
+// Shared, a part taken in a lock file removed meanwhile is taken again in the file now at its name,
+// where the exclusive takers to come look for it: it is held there.
+TEST(LockFile, APartTakenSharedInAFileRemovedMeanwhileIsTakenInTheOneNowAtItsName) {
+    TempTree t;
+    const FileDescriptor folder(
+        ::open(t.folder("trash", 0700).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(LockFile::make(folder.get()));
+    lockFolder = folder.get();
+    othersLock = LockFile::take(folder.get(), part, true);
+    ASSERT_EQ(othersLock.lock, LockFile::Lock::taken);
+    LockFile::setAsItWaits(replaceTheFileAndLetGo);
+    const LockFile::Held taken =
+        LockFile::take(folder.get(), part, false, std::chrono::seconds(10));
+    LockFile::setAsItWaits(nullptr);
+    EXPECT_EQ(taken.lock, LockFile::Lock::taken);
+    EXPECT_EQ(LockFile::take(folder.get(), part, true).lock, LockFile::Lock::heldByAnother);
+}
+
+// Where its owner may open the lock file for reading only (a stick showing files 0444), the
+// process that made it holds a part on the open that made it, and another of the owner's learns
+// whether anyone else holds that part by holding it shared alone: held while the maker holds it,
+// and while a first such taker holds it; taken, not exclusively, once none does. Where the file
+// opens for writing, it is taken exclusively.
+TEST(LockFile, APartIsHeldOnTheOpenThatMadeTheFileAndJudgedAloneByAReader) {
+    if (!runningAsRoot()) GTEST_SKIP() << "becoming another user needs root";
+    constexpr uid_t nobody = 65534;
+    TempTree t;
+    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+    const std::string trash = t.folder("trash", 0700);
+    ASSERT_EQ(::chown(trash.c_str(), nobody, nobody), 0);
+    expectChildAnswer(runAsNobody([&]() -> std::string {
+        const FileDescriptor folder(::open(trash.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const LockFile::At at{folder.get()};
+        FileDescriptor made = LockFile::makeOpen(at);
+        if (!made || ::fchmod(made.get(), 0444) != 0) return "the lock file could not be made";
+        if (LockFile::makeOpen(at)) return "made again over the one standing";
+        LockFile::Held maker = LockFile::take(std::move(made), at, LockFile::Part::whole, false);
+        if (maker.lock != LockFile::Lock::taken) return "not held on its making open";
+        if (LockFile::take(at, LockFile::Part::whole, true).lock != LockFile::Lock::notKept)
+            return "taken exclusively with no open for writing";
+        if (LockFile::takeAlone(at, LockFile::Part::whole).lock != LockFile::Lock::heldByAnother)
+            return "the maker's lock was not found";
+        maker = {};
+        LockFile::Held first = LockFile::takeAlone(at, LockFile::Part::whole);
+        if (first.lock != LockFile::Lock::taken || first.exclusive)
+            return "not taken shared alone once the maker let go";
+        if (LockFile::takeAlone(at, LockFile::Part::whole).lock != LockFile::Lock::heldByAnother)
+            return "a second taken beside the first";
+        first = {};
+        if (::fchmodat(folder.get(), LockFile::name, 0600, 0) != 0) return "chmod failed";
+        const LockFile::Held writer = LockFile::takeAlone(at, LockFile::Part::whole);
+        if (writer.lock != LockFile::Lock::taken || !writer.exclusive)
+            return "not taken exclusively where it opens for writing";
+        return "";
+    }));
 }
 
 namespace {

@@ -54,6 +54,7 @@ FuseStick::FuseStick(std::string point, uid_t owner, gid_t group, Renames rename
                         : modes == Modes::shown0755 ? "0755"
                         : modes == Modes::shown0777 ? "0777"
                         : modes == Modes::shown0700 ? "0700"
+                        : modes == Modes::shown0444 ? "0444"
                         : modes == Modes::masked    ? "masked"
                                                     : "owners";
     const char* named = names == Names::utf16     ? "utf16"

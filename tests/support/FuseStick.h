@@ -8,7 +8,9 @@
 // and a change of mode is taken and forgotten, as FAT, exFAT and NTFS mounted with "uid=" and a
 // mask show them; with `Modes::shown0777`, mode 0777, as they show mounted with "uid=" and no mask
 // (or "umask=0"), as desktops mount them; with `Modes::shown0700`, files 0600 and folders 0700
-// ("fmask=0177,dmask=0077"); with `Modes::masked`, files show mode 0600 and folders
+// ("fmask=0177,dmask=0077"); with `Modes::shown0444`, files 0444 and folders 0755
+// ("fmask=0333,dmask=0022"), so that no one but root opens a file there for writing;
+// with `Modes::masked`, files show mode 0600 and folders
 // 0755, as they show mounted with "fmask=0177,dmask=0022". With `Modes::asMade`, every entry shows
 // the owner and mode it was made with or given, as a FUSE file system passing another's through
 // (bindfs) shows them. With `Names::windows`, an entry made or renamed to a name Windows forbids
@@ -32,7 +34,7 @@ namespace lumora::testing {
 class FuseStick {
   public:
     enum class Renames { plain, refused };
-    enum class Modes { kept, shown0755, shown0777, shown0700, masked, asMade };
+    enum class Modes { kept, shown0755, shown0777, shown0700, shown0444, masked, asMade };
     enum class Names { utf16, windows, upTo45Bytes };
 
     FuseStick(std::string point, uid_t owner, gid_t group, Renames renames = Renames::plain,
